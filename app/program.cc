@@ -1,0 +1,21 @@
+#include "app/program.h"
+
+#include "app/run_trick.h"
+#include "console/console.h"
+#include "console/in_out_error.h"
+
+namespace column_trick {
+
+int RunProgram(const TProgramIo& io, const char* argv0) {
+  TConsole console(io.Input, io.Output);
+  try {
+    RunTrick(console, io.Random);
+    return 0;
+  } catch (const EInOutError& error) {
+    console.FlushQuietly();
+    WriteAllQuietly(io.Errors, ErrorReport(error, ModuleName(argv0), io.ConsoleCharset()));
+    return 1;
+  }
+}
+
+}  // namespace column_trick

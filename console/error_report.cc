@@ -1,0 +1,85 @@
+#include "console/error_report.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace column_trick {
+namespace {
+
+// The messages are written in UTF-8 here and converted on the way out.
+std::string Message(const EInOutError& error) {
+  switch (error.Failure) {
+    case TFailure::NotANumber:
+      return "Saisie numérique incorrecte";
+    case TFailure::EndOfInput:
+      return "Fin de saisie inattendue";
+    case TFailure::SystemError:
+      if (error.ErrorNumber == EACCES || error.ErrorNumber == EPERM) {
+        return "Accès au fichier refusé";
+      }
+      return "Erreur E/S " + std::to_string(error.ErrorNumber);
+  }
+  return {};
+}
+
+// The accented letters of the messages, as written in each character set.
+struct TAccentedLetter {
+  std::string_view Utf8;
+  char Latin1;
+  char Ascii;
+};
+constexpr TAccentedLetter kAccentedLetters[] = {{"é", '\xE9', 'e'}, {"è", '\xE8', 'e'}};
+
+std::string ToCharset(std::string_view utf8, TCharset charset) {
+  if (charset == TCharset::Utf8) return std::string(utf8);
+  std::string converted;
+  while (!utf8.empty()) {
+    std::size_t taken = 1;
+    char byte = utf8.front();
+    for (const auto& letter : kAccentedLetters) {
+      if (utf8.starts_with(letter.Utf8)) {
+        taken = letter.Utf8.size();
+        byte = charset == TCharset::Latin1 ? letter.Latin1 : letter.Ascii;
+      }
+    }
+    converted += byte;
+    utf8.remove_prefix(taken);
+  }
+  return converted;
+}
+
+}  // namespace
+
+TCharset CharsetOfCodeset(std::string_view codeset) {
+  if (codeset == "UTF-8") return TCharset::Utf8;
+  if (codeset == "ISO-8859-1" || codeset == "ISO-8859-15" || codeset == "CP1252") {
+    return TCharset::Latin1;
+  }
+  return TCharset::Ascii;
+}
+
+std::string_view ModuleName(const char* argv0) {
+  const std::string_view path = argv0 == nullptr ? "" : argv0;
+  const std::string_view name = path.substr(path.find_last_of('/') + 1);
+  return name.empty() ? "column-trick" : name;
+}
+
+std::string ErrorReport(const EInOutError& error, std::string_view module, TCharset charset) {
+  char place[9];
+  std::snprintf(place, sizeof place, "%08X", static_cast<unsigned>(error.Place));
+  std::string report = "Exception EInOutError dans le module ";
+  report.append(module).append(" dans ").append(place).append(".\r\n");
+  report.append(ToCharset(Message(error), charset)).append(".\r\n\r\n");
+  return report;
+}
+
+void WriteAllQuietly(TByteSink& sink, std::string_view text) noexcept {
+  while (!text.empty()) {
+    const long result = sink.Write(text.data(), text.size());
+    if (result == -EINTR) continue;
+    if (result <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(result));
+  }
+}
+
+}  // namespace column_trick

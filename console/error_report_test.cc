@@ -1,0 +1,57 @@
+#include "console/error_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace column_trick {
+namespace {
+
+TEST(ErrorReport, NamesTheFailureThePlaceAndTheModuleInThreeCrLfLines) {
+  const struct {
+    EInOutError Error;
+    TCharset Charset;
+    std::string_view Message;
+  } cases[] = {
+      {{TFailure::NotANumber, 0x00401201}, TCharset::Utf8, "Saisie num\xc3\xa9rique incorrecte"},
+      {{TFailure::NotANumber, 0x00401201}, TCharset::Latin1, "Saisie num\xe9rique incorrecte"},
+      {{TFailure::NotANumber, 0x00401201}, TCharset::Ascii, "Saisie numerique incorrecte"},
+      {{TFailure::EndOfInput, 0x00401201}, TCharset::Utf8, "Fin de saisie inattendue"},
+      {{TFailure::SystemError, 0x00401201, EACCES},
+       TCharset::Utf8,
+       "Acc\xc3\xa8s au fichier refus\xc3\xa9"},
+      {{TFailure::SystemError, 0x00401201, EPERM},
+       TCharset::Latin1,
+       "Acc\xe8s au fichier refus\xe9"},
+      {{TFailure::SystemError, 0x00401201, EACCES}, TCharset::Ascii, "Acces au fichier refuse"},
+      {{TFailure::SystemError, 0x00401201, EPIPE}, TCharset::Ascii, "Erreur E/S 32"},
+      {{TFailure::SystemError, 0x00401201, ENOSPC}, TCharset::Utf8, "Erreur E/S 28"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorReport(c.Error, "column-trick", c.Charset),
+              "Exception EInOutError dans le module column-trick dans 00401201.\r\n" +
+                  std::string(c.Message) + ".\r\n\r\n");
+  }
+  EXPECT_EQ(ErrorReport({TFailure::EndOfInput, 0xABCDEF}, "x", TCharset::Ascii).substr(0, 53),
+            "Exception EInOutError dans le module x dans 00ABCDEF.");
+}
+
+TEST(ErrorReport, CharsetFollowsTheLocaleCodeset) {
+  EXPECT_EQ(CharsetOfCodeset("UTF-8"), TCharset::Utf8);
+  EXPECT_EQ(CharsetOfCodeset("ISO-8859-1"), TCharset::Latin1);
+  EXPECT_EQ(CharsetOfCodeset("ISO-8859-15"), TCharset::Latin1);
+  EXPECT_EQ(CharsetOfCodeset("ANSI_X3.4-1968"), TCharset::Ascii);
+  EXPECT_EQ(CharsetOfCodeset("KOI8-R"), TCharset::Ascii);
+}
+
+TEST(ErrorReport, ModuleIsTheProgramFileNameWithoutItsDirectory) {
+  EXPECT_EQ(ModuleName("column-trick"), "column-trick");
+  EXPECT_EQ(ModuleName("./build/column-trick"), "column-trick");
+  EXPECT_EQ(ModuleName("/usr/games/tour"), "tour");
+  EXPECT_EQ(ModuleName("/usr/bin/"), "column-trick");
+  EXPECT_EQ(ModuleName(""), "column-trick");
+  EXPECT_EQ(ModuleName(nullptr), "column-trick");
+}
+
+}  // namespace
+}  // namespace column_trick
