@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""The built column-trick as a user meets it: through pipes, driven answer by
+answer, on a pseudo-terminal, and with broken or full output streams.
+
+Usage: e2e_test.py PATH_TO_BINARY [unittest arguments]
+"""
+
+import os
+import pty
+import random
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+BINARY = ""
+SANITIZED = os.environ.get("COLUMN_TRICK_SANITIZED") == "1"
+
+START_PROMPT = b"Si vous ete pret appuyiez sur ENTER pour commencer."
+FIRST_QUESTION = b"Dans quelle colonne se trouve votre numero ?  :  "
+LATER_QUESTION = b"Dans quelle colonne ce trouve votre numero ?  :  "
+REPROMPT = b"Entrer un choix correct  :  "
+REVEAL = b"Le numero que vous avez choisie est le : "
+CLOSING = b"Merci de votre test. Appuyiez sur entrer pour quitter le programme."
+# A terminal turns each LF written into CR LF, so a row there ends in CR CR LF.
+ROW = re.compile(rb" {32}\|(\d\d)\|  \|(\d\d)\|  \|(\d\d)\|\r+\n")
+TIMEOUT = 20
+
+
+def report(place, message):
+    return (b"Exception EInOutError dans le module column-trick dans " + place + b".\r\n" +
+            message + b".\r\n\r\n")
+
+
+def run(stdin_bytes, env=None, **kwargs):
+    return subprocess.run([BINARY], input=stdin_bytes, capture_output=True, timeout=TIMEOUT,
+                          env=env, **kwargs)
+
+
+def c_locale():
+    env = dict(os.environ)
+    env["LC_ALL"] = "C"
+    return env
+
+
+def grids(output):
+    """Every grid drawn in output, as lists of 9 rows of 3 numbers."""
+    rows = [tuple(int(n) for n in match.groups()) for match in ROW.finditer(output)]
+    return [rows[i:i + 9] for i in range(0, len(rows), 9)]
+
+
+def column_of(grid, number):
+    for row in grid:
+        if number in row:
+            return row.index(number) + 1
+    raise AssertionError(f"{number} not in grid")
+
+
+class Pipes(unittest.TestCase):
+    def test_scripted_run_writes_the_whole_transcript(self):
+        result = run(b"\n2\n2\n2\n\n\n")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, b"")
+        out = result.stdout
+        shown = grids(out)
+        self.assertEqual(len(shown), 3)
+        for grid in shown:
+            self.assertEqual(sorted(n for row in grid for n in row), list(range(1, 28)))
+        revealed = shown[2][4][1]
+        self.assertEqual(len(out), 2760 if revealed < 10 else 2761)
+        self.assertEqual(out.count(b"\n"), 62)
+        self.assertEqual(out.count(b"\r\n"), 62)
+        self.assertTrue(out.endswith(REVEAL + str(revealed).encode() + b"\r\n\r\n" + CLOSING))
+        lines = out.split(b"\r\n")
+        self.assertEqual(lines[0], b"")
+        self.assertTrue(all(len(line) == 60 for line in lines[1:14]))
+        self.assertEqual(lines[20], START_PROMPT)
+
+    def test_each_run_deals_a_new_grid(self):
+        first_grids = {tuple(grids(run(b"\n1\n1\n1\n\n\n").stdout)[0]) for _ in range(4)}
+        self.assertGreater(len(first_grids), 1)
+
+    def test_answers_are_read_as_the_typed_forms_say(self):
+        # One script exercising blank lines, re-prompts, hexadecimal forms,
+        # trailing text and a Ctrl+Z that ends input before the last waits.
+        result = run(b"ignored text\n\n  \n0\n4 x\n$2 tail\n\t+0X3\n-$FFFFFFFF\x1a\n\n")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout.count(REPROMPT), 2)
+        self.assertTrue(result.stdout.endswith(CLOSING))
+
+    def test_failures_end_the_run_with_the_report(self):
+        cases = [
+            (b"\nabc\n2\n2\n", FIRST_QUESTION, report(b"00401201", b"Saisie numerique incorrecte")),
+            (b"\n2\n2147483648\n", LATER_QUESTION, report(b"00401202", b"Saisie numerique incorrecte")),
+            (b"\n2\n2\n", LATER_QUESTION, report(b"00401203", b"Fin de saisie inattendue")),
+            (b"\0" * 1000, FIRST_QUESTION, report(b"00401201", b"Fin de saisie inattendue")),
+        ]
+        for stdin_bytes, last_text, expected_report in cases:
+            with self.subTest(stdin=stdin_bytes[:20]):
+                result = run(stdin_bytes, env=c_locale())
+                self.assertEqual(result.returncode, 1)
+                self.assertTrue(result.stdout.endswith(last_text))
+                self.assertEqual(result.stderr, expected_report)
+
+    def test_report_follows_the_locale_character_set(self):
+        cases = [("C", b"Saisie numerique incorrecte"), ("C.UTF-8", b"Saisie num\xc3\xa9rique incorrecte")]
+        latin1 = self.latin1_locale()
+        if latin1:
+            cases.append((latin1, b"Saisie num\xe9rique incorrecte"))
+        for locale, message in cases:
+            with self.subTest(locale=locale):
+                env = dict(os.environ, LC_ALL=locale, LOCPATH=self.locpath)
+                result = run(b"\nx\n", env=env)
+                self.assertEqual(result.stderr, report(b"00401201", message))
+
+    def latin1_locale(self):
+        self.locpath = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.locpath)
+        if not shutil.which("localedef"):
+            return None
+        made = subprocess.run(["localedef", "-i", "fr_FR", "-f", "ISO-8859-1",
+                               os.path.join(self.locpath, "fr_FR.ISO-8859-1")], capture_output=True)
+        return "fr_FR.ISO-8859-1" if made.returncode in (0, 1) and os.listdir(self.locpath) else None
+
+    def test_report_names_the_program_as_started(self):
+        with tempfile.TemporaryDirectory() as folder:
+            link = os.path.join(folder, "tour")
+            os.symlink(os.path.abspath(BINARY), link)
+            for argv0, module in [(link, b"tour"), ("", b"column-trick")]:
+                with self.subTest(argv0=argv0):
+                    result = subprocess.run([argv0], executable=link, input=b"\n?\n", capture_output=True,
+                                            env=c_locale(), timeout=TIMEOUT)
+                    self.assertEqual(result.returncode, 1)
+                    self.assertTrue(result.stderr.startswith(
+                        b"Exception EInOutError dans le module " + module + b" dans 00401201.\r\n"))
+
+
+class BrokenStreams(unittest.TestCase):
+    def test_output_that_cannot_be_written_is_reported(self):
+        cases = [
+            ("full disk", {"stdout": "/dev/full"}, b"Erreur E/S 28"),
+            ("closed pipe", {"stdout": "closed-pipe"}, b"Erreur E/S 32"),
+            ("closed descriptor", {"stdout": "closed"}, b"Erreur E/S 9"),
+        ]
+        for name, how, message in cases:
+            with self.subTest(name):
+                status, err = self.run_with(how, b"\n2\n2\n2\n\n\n")
+                self.assertEqual(status, 1, "must not die of SIGPIPE")
+                self.assertEqual(err, report(b"00401100", message))
+
+    def test_input_that_cannot_be_read_is_reported(self):
+        cases = [
+            ("directory", {"stdin": "directory"}, b"Erreur E/S 21"),
+            ("closed descriptor", {"stdin": "closed"}, b"Erreur E/S 9"),
+        ]
+        for name, how, message in cases:
+            with self.subTest(name):
+                status, err = self.run_with(how, None)
+                self.assertEqual(status, 1)
+                self.assertEqual(err, report(b"00401100", message))
+
+    def test_input_pipe_closed_by_its_writer_is_the_end_of_input(self):
+        status, err = self.run_with({"stdin": "empty-pipe"}, None)
+        self.assertEqual(status, 1)
+        self.assertEqual(err, report(b"00401201", b"Fin de saisie inattendue"))
+
+    def run_with(self, how, stdin_bytes):
+        """Runs the program with stdin/stdout bound as how says; returns
+        (exit status, stderr)."""
+        stdin, stdout = subprocess.PIPE, subprocess.DEVNULL
+        close_in_child = []
+        opened = []
+        if how.get("stdout") == "/dev/full":
+            stdout = open("/dev/full", "wb")
+            opened.append(stdout)
+        elif how.get("stdout") == "closed-pipe":
+            read_end, write_end = os.pipe()
+            os.close(read_end)
+            stdout = write_end
+            opened.append(write_end)
+        elif how.get("stdout") == "closed":
+            close_in_child.append(1)
+        if how.get("stdin") == "directory":
+            stdin = os.open("/", os.O_RDONLY)
+            opened.append(stdin)
+        elif how.get("stdin") == "closed":
+            close_in_child.append(0)
+            stdin = subprocess.DEVNULL
+        elif how.get("stdin") == "empty-pipe":
+            read_end, write_end = os.pipe()
+            os.close(write_end)
+            stdin = read_end
+            opened.append(read_end)
+
+        def close_fds():
+            for fd in close_in_child:
+                os.close(fd)
+
+        feed = {"input": stdin_bytes} if stdin == subprocess.PIPE else {"stdin": stdin}
+        try:
+            result = subprocess.run([BINARY], stdout=stdout, stderr=subprocess.PIPE, preexec_fn=close_fds,
+                                    env=c_locale(), timeout=TIMEOUT, **feed)
+        finally:
+            for item in opened:
+                item.close() if hasattr(item, "close") else os.close(item)
+        return result.returncode, result.stderr
+
+
+class Interactive:
+    """Drives the program as a person would: waits for each prompt, picks a
+    number, and answers from the grid on screen."""
+
+    def __init__(self, test, read_fd, write_fd):
+        self.test, self.read_fd, self.write_fd = test, read_fd, write_fd
+        self.seen = b""
+        self.cursor = 0
+
+    def read_until(self, text):
+        deadline = time.monotonic() + TIMEOUT
+        while self.seen.find(text, self.cursor) < 0:
+            ready, _, _ = select.select([self.read_fd], [], [], max(deadline - time.monotonic(), 0))
+            if not ready:
+                self.test.fail(f"{text!r} never shown; the screen ends with {self.seen[-200:]!r}")
+            try:
+                chunk = os.read(self.read_fd, 4096)
+            except OSError:  # a pseudo-terminal whose program has ended
+                chunk = b""
+            if not chunk:
+                self.test.fail(f"output ended before {text!r}: {self.seen[-200:]!r}")
+            self.seen += chunk
+        self.cursor = self.seen.find(text, self.cursor) + len(text)
+
+    def type(self, line):
+        os.write(self.write_fd, line)
+
+    def play(self, chosen, enter):
+        """Plays one trick and returns the number it names."""
+        self.read_until(START_PROMPT)
+        self.type(enter)
+        for question in (FIRST_QUESTION, LATER_QUESTION, LATER_QUESTION):
+            self.read_until(question)
+            self.type(str(column_of(grids(self.seen)[-1], chosen)).encode() + enter)
+        self.read_until(REVEAL)
+        # The number comes in the same write as its text, before any Enter.
+        revealed = re.match(rb"\d+", self.seen[self.cursor:])
+        self.test.assertIsNotNone(revealed, "the number is on screen before the Enter")
+        self.type(enter)
+        self.read_until(CLOSING)
+        self.type(enter)
+        return int(revealed.group())
+
+
+class Dialogue(unittest.TestCase):
+    def test_driven_over_pipes_it_names_the_chosen_number(self):
+        for chosen in random.Random(7).sample(range(1, 28), 3):
+            with self.subTest(chosen=chosen):
+                with subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      bufsize=0) as process:
+                    try:
+                        driver = Interactive(self, process.stdout.fileno(), process.stdin.fileno())
+                        revealed = driver.play(chosen, enter=b"\n")
+                        self.assertEqual(process.wait(TIMEOUT), 0)
+                    finally:
+                        process.kill()
+                self.assertEqual(revealed, chosen)
+
+    def test_on_a_terminal_it_names_the_chosen_number(self):
+        chosen = 19
+        pid, master = pty.fork()
+        if pid == 0:
+            os.execv(BINARY, [BINARY])
+        try:
+            driver = Interactive(self, master, master)
+            revealed = driver.play(chosen, enter=b"\r")
+            _, status = os.waitpid(pid, 0)
+        finally:
+            os.close(master)
+        self.assertEqual(revealed, chosen)
+        self.assertEqual(os.waitstatus_to_exitcode(status), 0)
+        # The terminal echoed each answer right after its question.
+        answer = str(column_of(grids(driver.seen)[0], chosen)).encode()
+        self.assertIn(FIRST_QUESTION + answer + b"\r\n", driver.seen)
+
+
+class HugeInput(unittest.TestCase):
+    LINE = 100 * 1024 * 1024
+
+    def test_a_hundred_megabyte_line_streams_through_in_constant_memory(self):
+        for name, before, after in [("before Enter", b"", b"\n2\n2\n2\n\n"),
+                                    ("after an answer", b"\n2 ", b"\n2\n2\n\n")]:
+            with self.subTest(name):
+                with subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE) as process:
+                    feeder = threading.Thread(target=self.feed, args=(process.stdin, before, after))
+                    feeder.start()
+                    driver = Interactive(self, process.stdout.fileno(), None)
+                    driver.read_until(CLOSING)
+                    feeder.join()
+                    # Waiting for the last Enter, it has read all 100 MB.
+                    peak_kib = self.peak_resident_kib(process.pid)
+                    process.stdin.close()
+                    self.assertEqual(process.wait(TIMEOUT), 0)
+                if not SANITIZED:
+                    self.assertLess(peak_kib, 2048)
+
+    def feed(self, pipe, before, after):
+        block = b"z" * (1024 * 1024)
+        pipe.write(before)
+        for _ in range(self.LINE // len(block)):
+            pipe.write(block)
+        pipe.write(after)
+        pipe.flush()
+
+    @staticmethod
+    def peak_resident_kib(pid):
+        with open(f"/proc/{pid}/status") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        raise AssertionError("no VmHWM")
+
+
+if __name__ == "__main__":
+    BINARY = os.path.abspath(sys.argv.pop(1))
+    unittest.main()
