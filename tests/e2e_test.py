@@ -164,6 +164,12 @@ class BrokenStreams(unittest.TestCase):
                 self.assertEqual(status, 1)
                 self.assertEqual(err, report(b"00401100", message))
 
+    def test_a_report_that_cannot_be_written_still_ends_with_status_1(self):
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([BINARY], input=b"\nabc\n", stdout=subprocess.DEVNULL, stderr=full,
+                                    timeout=TIMEOUT)
+        self.assertEqual(result.returncode, 1)
+
     def test_input_pipe_closed_by_its_writer_is_the_end_of_input(self):
         status, err = self.run_with({"stdin": "empty-pipe"}, None)
         self.assertEqual(status, 1)
