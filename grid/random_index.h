@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace column_trick {
@@ -24,7 +25,9 @@ class TClockSeededRandom final : public TRandomIndex {
   unsigned Below(unsigned count) override;
 
  private:
-  std::mt19937 Engine;
+  // Made only at Seed(): an engine built earlier would first seed itself with
+  // its default value, work thrown away at the deal.
+  std::optional<std::mt19937_64> Engine;
 };
 
 }  // namespace column_trick
