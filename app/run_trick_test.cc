@@ -81,7 +81,7 @@ TEST(RunTrick, WritesTheWholeTranscriptByteForByte) {
     const std::string expected = Transcript(c.Transcript);
     ASSERT_EQ(expected.size(), c.Bytes);
     ASSERT_EQ(std::count(expected.begin(), expected.end(), '\n'), 62);
-    ASSERT_EQ(expected.find("\n"), expected.find("\r\n") + 1) << "every line break is CR LF";
+    ASSERT_EQ(expected.find('\n'), expected.find("\r\n") + 1) << "every line break is CR LF";
     for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}}) {
       const TRun run = PlayScript(c.Input, chunk);
       EXPECT_EQ(run.Out, expected) << c.Transcript << " in chunks of " << chunk;

@@ -1,11 +1,14 @@
 // Test doubles for the byte-stream seam: input from a script, output to
-// memory, each call counted so a test can see how the console used them.
+// memory, each call counted so a test can see how the console used them, and
+// wrappers that make a chosen call fail.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/byte_stream.h"
 
@@ -41,6 +44,70 @@ class TCapturingSink final : public TByteSink {
 
   std::string Text;
   int Writes = 0;
+};
+
+// Which call of a run misbehaves, and how. The calls made through every
+// TFaultySource and TFaultySink sharing a plan are numbered together from 0 in
+// the order they happen, reads and writes alike, and each one is logged.
+struct TFaultPlan {
+  enum TFault : std::uint8_t {
+    None,
+    Error,       // the call returns -Errno and moves no byte
+    ShortWrite,  // a write passes on only the first half of its bytes
+  };
+  struct TCall {
+    bool IsRead;
+    long Result;
+  };
+
+  TFault Fault = None;
+  std::size_t At = 0;
+  int Errno = 0;
+  std::vector<TCall> Log;
+
+  TFault FaultOfNextCall() const { return Log.size() == At ? Fault : None; }
+};
+
+class TFaultySource final : public TByteSource {
+ public:
+  TFaultySource(TByteSource& inner, TFaultPlan& plan) : Inner(inner), Plan(plan) {}
+
+  long Read(char* buffer, std::size_t capacity) override {
+    const long result =
+        Plan.FaultOfNextCall() == TFaultPlan::Error ? -Plan.Errno : Inner.Read(buffer, capacity);
+    Plan.Log.push_back({true, result});
+    return result;
+  }
+
+ private:
+  TByteSource& Inner;
+  TFaultPlan& Plan;
+};
+
+class TFaultySink final : public TByteSink {
+ public:
+  TFaultySink(TByteSink& inner, TFaultPlan& plan) : Inner(inner), Plan(plan) {}
+
+  long Write(const char* data, std::size_t size) override {
+    long result = 0;
+    switch (Plan.FaultOfNextCall()) {
+      case TFaultPlan::Error:
+        result = -Plan.Errno;
+        break;
+      case TFaultPlan::ShortWrite:
+        result = Inner.Write(data, (size + 1) / 2);
+        break;
+      case TFaultPlan::None:
+        result = Inner.Write(data, size);
+        break;
+    }
+    Plan.Log.push_back({false, result});
+    return result;
+  }
+
+ private:
+  TByteSink& Inner;
+  TFaultPlan& Plan;
 };
 
 }  // namespace column_trick

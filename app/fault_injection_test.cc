@@ -1,0 +1,218 @@
+// Walks whole runs of the trick and makes each of their reads and writes fail
+// in turn, the way a terminal, a pipe or a full disk can.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "app/program.h"
+#include "console/read_place.h"
+#include "console/scripted_streams.h"
+
+namespace column_trick {
+namespace {
+
+class TZeroRandom final : public TRandomIndex {
+ public:
+  void Seed() override {}
+  unsigned Below(unsigned /*count*/) override { return 0; }
+};
+
+struct TOutcome {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+  int ErrWrites = 0;
+  std::vector<TFaultPlan::TCall> Log;
+};
+
+TFaultPlan PlanOf(TFaultPlan::TFault fault, std::size_t at, int error = 0) {
+  TFaultPlan plan;
+  plan.Fault = fault;
+  plan.At = at;
+  plan.Errno = error;
+  return plan;
+}
+
+// One run over the zero deal with input handed out chunk bytes per read; plan
+// applies to standard input and output.
+TOutcome Play(const std::string& input, std::size_t chunk, TFaultPlan plan = {}) {
+  TScriptedSource script(input, chunk);
+  TCapturingSink out;
+  TCapturingSink err;
+  TFaultySource source(script, plan);
+  TFaultySink sink(out, plan);
+  TZeroRandom random;
+  TOutcome outcome;
+  outcome.Status =
+      RunProgram({source, sink, err, random, [] { return TCharset::Utf8; }}, "column-trick");
+  outcome.Out = out.Text;
+  outcome.Err = err.Text;
+  outcome.ErrWrites = err.Writes;
+  outcome.Log = plan.Log;
+  return outcome;
+}
+
+std::string Report(TReadPlace place, std::string_view message) {
+  char code[9];
+  std::snprintf(code, sizeof code, "%08X", static_cast<unsigned>(place));
+  return "Exception EInOutError dans le module column-trick dans " + std::string(code) + ".\r\n" +
+         std::string(message) + ".\r\n\r\n";
+}
+
+// A user's run with one refused answer: typed, so every byte is a read of its
+// own, or piped, so all of it comes in the first read and the output goes out
+// at the start and at the end.
+struct TWalk {
+  std::string_view Name;
+  std::string Input;
+  std::size_t Chunk;
+  // The step that reads each input line.
+  std::vector<TReadPlace> PlaceOfLine;
+};
+
+const std::vector<TReadPlace> kPlacesOfUserRun = {
+    kPlaceStart,     kPlaceQuestion1, kPlaceQuestion1, kPlaceQuestion2,
+    kPlaceQuestion3, kPlaceReveal,    kPlaceClosing,
+};
+const TWalk kWalks[] = {
+    {"typed", "\n0\n2\n2\n2\n\n\n", 1, kPlacesOfUserRun},
+    {"piped", "\n0\n2\n2\n2\n\n\n", SIZE_MAX, kPlacesOfUserRun},
+};
+
+// Where a call of a clean run stands: the bytes moved before it, and the step
+// a failure there is reported against. A write goes out just before the read
+// that waits for the user, so it belongs to that read's step, or to the end of
+// the run when no read follows.
+struct TCallPoint {
+  std::size_t Written = 0;
+  std::size_t Delivered = 0;
+  TReadPlace Place = kPlaceEnd;
+};
+
+std::vector<TCallPoint> CallPoints(const TWalk& walk, const std::vector<TFaultPlan::TCall>& log) {
+  std::vector<TCallPoint> points(log.size());
+  std::size_t written = 0;
+  std::size_t delivered = 0;
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    points[i].Written = written;
+    points[i].Delivered = delivered;
+    (log[i].IsRead ? delivered : written) += static_cast<std::size_t>(log[i].Result);
+  }
+  TReadPlace next = kPlaceEnd;
+  for (std::size_t i = log.size(); i-- > 0;) {
+    if (log[i].IsRead) {
+      const auto line = std::count(
+          walk.Input.begin(), walk.Input.begin() + static_cast<long>(points[i].Delivered), '\n');
+      next = walk.PlaceOfLine.at(static_cast<std::size_t>(line));
+    }
+    points[i].Place = next;
+  }
+  return points;
+}
+
+TEST(FaultInjection, EveryFailingReadOrWriteEndsTheRunWithOneReportAndNothingAfter) {
+  const struct {
+    int Errno;
+    std::string_view Message;
+  } errors[] = {
+      {EIO, "Erreur E/S 5"},
+      {EACCES, "Accès au fichier refusé"},
+      {EPIPE, "Erreur E/S 32"},
+  };
+  for (const TWalk& walk : kWalks) {
+    const TOutcome clean = Play(walk.Input, walk.Chunk);
+    ASSERT_EQ(clean.Status, 0) << walk.Name;
+    ASSERT_EQ(clean.Err, "");
+    const std::vector<TCallPoint> points = CallPoints(walk, clean.Log);
+    ASSERT_GT(points.size(), 2u);
+
+    for (std::size_t at = 0; at < points.size(); ++at) {
+      const bool isRead = clean.Log[at].IsRead;
+      const TCallPoint& point = points[at];
+      for (const auto& error : errors) {
+        SCOPED_TRACE(std::string(walk.Name) + ": " + (isRead ? "read" : "write") + " call " +
+                     std::to_string(at) + " fails with " + std::string(error.Message));
+        const TOutcome run =
+            Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Error, at, error.Errno));
+        if (isRead && error.Errno == EPIPE) {
+          // The writer of the pipe has gone: the same as input ending there.
+          const TOutcome cut = Play(walk.Input.substr(0, point.Delivered), walk.Chunk);
+          EXPECT_EQ(run.Status, cut.Status);
+          // Input ending is a normal end only at the waits after the reveal;
+          // at the third question it depends on whether the answer was read.
+          if (point.Place != kPlaceQuestion3) {
+            EXPECT_EQ(run.Status == 0, point.Place == kPlaceReveal || point.Place == kPlaceClosing);
+          }
+          EXPECT_EQ(run.Out, cut.Out);
+          EXPECT_EQ(run.Err, cut.Err);
+          EXPECT_TRUE(std::none_of(run.Log.begin() + static_cast<long>(at) + 1, run.Log.end(),
+                                   [](const TFaultPlan::TCall& call) { return call.IsRead; }))
+              << "input is not read again after its end";
+          continue;
+        }
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Out, clean.Out.substr(0, point.Written));
+        EXPECT_EQ(run.Err, Report(point.Place, error.Message));
+        EXPECT_EQ(run.ErrWrites, 1);
+        EXPECT_EQ(run.Log.size(), at + 1) << "no read or write after the failure";
+      }
+    }
+  }
+}
+
+TEST(FaultInjection, InterruptedCallsAreRetriedAndShortWritesCompleted) {
+  for (const TWalk& walk : kWalks) {
+    const TOutcome clean = Play(walk.Input, walk.Chunk);
+    ASSERT_EQ(clean.Status, 0) << walk.Name;
+    for (std::size_t at = 0; at < clean.Log.size(); ++at) {
+      const bool isRead = clean.Log[at].IsRead;
+      SCOPED_TRACE(std::string(walk.Name) + ": " + (isRead ? "read" : "write") + " call " +
+                   std::to_string(at));
+      const TOutcome interrupted =
+          Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Error, at, EINTR));
+      ASSERT_EQ(interrupted.Log.at(at).Result, -EINTR);
+      EXPECT_EQ(interrupted.Status, 0);
+      EXPECT_EQ(interrupted.Out, clean.Out);
+      EXPECT_EQ(interrupted.Err, "");
+      EXPECT_EQ(interrupted.Log.size(), clean.Log.size() + 1) << "only the interrupted call again";
+      if (isRead) continue;
+
+      const TOutcome shortened = Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::ShortWrite, at));
+      ASSERT_LT(shortened.Log.at(at).Result, clean.Log[at].Result);
+      EXPECT_EQ(shortened.Status, 0);
+      EXPECT_EQ(shortened.Out, clean.Out);
+      EXPECT_EQ(shortened.Log.size(), clean.Log.size() + 1) << "one more write for the rest";
+    }
+  }
+}
+
+TEST(FaultInjection, ReportGoesOutWholeThroughInterruptionsAndIsDroppedOnFailure) {
+  const std::string report = Report(kPlaceQuestion1, "Saisie numérique incorrecte");
+  const struct {
+    TFaultPlan::TFault Fault;
+    int Errno;
+    std::string Err;
+  } cases[] = {
+      {TFaultPlan::Error, EINTR, report},
+      {TFaultPlan::ShortWrite, 0, report},
+      {TFaultPlan::Error, EIO, ""},
+      {TFaultPlan::Error, EPIPE, ""},
+  };
+  for (const auto& c : cases) {
+    TScriptedSource input("\nabc\n");
+    TCapturingSink out;
+    TCapturingSink err;
+    TFaultPlan plan = PlanOf(c.Fault, 0, c.Errno);
+    TFaultySink errors(err, plan);
+    TZeroRandom random;
+    EXPECT_EQ(
+        RunProgram({input, out, errors, random, [] { return TCharset::Utf8; }}, "column-trick"), 1);
+    EXPECT_EQ(err.Text, c.Err) << c.Errno;
+    EXPECT_TRUE(out.Text.ends_with("votre numero ?  :  "));
+  }
+}
+
+}  // namespace
+}  // namespace column_trick

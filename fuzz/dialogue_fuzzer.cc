@@ -1,0 +1,147 @@
+// Any bytes as the whole of standard input: the run ends, writes nothing but
+// the trick's texts in their order with every grid holding 1 to 27 once, and
+// ends with status 0 exactly when three answers were accepted.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "app/program.h"
+#include "console/scripted_streams.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/reference_reading.h"
+#include "fuzz/trick_transcript.h"
+
+namespace column_trick {
+namespace {
+
+// The same deal for every input, so that only the input varies.
+class TFixedRandom final : public TRandomIndex {
+ public:
+  void Seed() override { Engine.seed(20240527u); }
+  unsigned Below(unsigned count) override { return static_cast<unsigned>(Engine() % count); }
+
+ private:
+  std::minstd_rand Engine;
+};
+
+// What the plain reading makes of the input: the questions asked, and for
+// each its re-prompts and accepted column, or the failure that ended the run.
+struct TExpectedRun {
+  int Questions = 0;
+  std::array<int, 3> Reprompts{};
+  std::array<int, 3> Columns{};
+  std::string_view Failure;  // empty after three accepted answers
+};
+
+TExpectedRun ExpectedRun(std::string_view input) {
+  reference::TReferenceInput reading(input);
+  TExpectedRun run;
+  reading.SkipLine();
+  for (std::size_t question = 0; question < 3; ++question) {
+    ++run.Questions;
+    for (;;) {
+      const reference::TReferenceAnswer answer = reading.ReadAnswer();
+      reading.SkipLine();
+      if (answer.Kind == reference::TReferenceAnswer::EndOfInput) {
+        run.Failure = "Fin de saisie inattendue";
+        return run;
+      }
+      if (answer.Kind == reference::TReferenceAnswer::NotANumber) {
+        run.Failure = "Saisie numérique incorrecte";
+        return run;
+      }
+      if (answer.Value >= 1 && answer.Value <= 3) {
+        run.Columns[question] = answer.Value;
+        break;
+      }
+      ++run.Reprompts[question];
+    }
+  }
+  return run;
+}
+
+std::string Report(int question, std::string_view message) {
+  return "Exception EInOutError dans le module column-trick dans 0040120" +
+         std::to_string(question) + ".\r\n" + std::string(message) + ".\r\n\r\n";
+}
+
+bool InColumn(const TShownGrid& grid, int column, int number) {
+  return std::any_of(grid.Cells.begin(), grid.Cells.end(),
+                     [&](const auto& row) { return row[column - 1] == number; });
+}
+
+struct TRun {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+TRun Play(const std::string& input, std::size_t chunk) {
+  TScriptedSource source(input, chunk);
+  TCapturingSink out;
+  TCapturingSink err;
+  TFixedRandom random;
+  const int status =
+      RunProgram({source, out, err, random, [] { return TCharset::Utf8; }}, "/bin/column-trick");
+  // Input that has ended is never read again.
+  const std::size_t readsToEnd = chunk >= input.size() ? 1 : (input.size() + chunk - 1) / chunk;
+  Require(static_cast<std::size_t>(source.Reads) <= readsToEnd + 1, "no read after the end");
+  return {status, out.Text, err.Text};
+}
+
+void CheckRun(const std::string& input, const TRun& run) {
+  const TExpectedRun expected = ExpectedRun(input);
+  const auto lines = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
+  Require(run.Out.size() <= kLongestPlainRun + kReprompt.size() * (lines + 1),
+          "output bounded by the input's length");
+
+  TTranscriptReader out(run.Out);
+  out.ReadOpening();
+  std::array<TShownGrid, 3> grids;
+  for (int question = 0; question < expected.Questions; ++question) {
+    out.ReadText(kTwoLineBreaks);
+    grids[question] = out.ReadGrid();
+    out.ReadText(kTwoLineBreaks);
+    out.ReadText(kQuestions[question]);
+    for (int i = 0; i < expected.Reprompts[question]; ++i) out.ReadText(kReprompt);
+  }
+  if (!expected.Failure.empty()) {
+    Require(out.AtEnd(), "nothing written after the failing question");
+    Require(run.Err == Report(expected.Questions, expected.Failure), "the report, once");
+    Require(run.Status == 1, "status 1 without three accepted answers");
+    return;
+  }
+
+  out.ReadText("\r\n");
+  out.ReadText(kReveal);
+  const int revealed = out.ReadNumberBefore(kTwoLineBreaks);
+  out.ReadText(kClosing);
+  Require(out.AtEnd(), "the closing text ends the output");
+  Require(run.Err.empty(), "no report after a normal run");
+  Require(run.Status == 0, "status 0 after three accepted answers");
+
+  const auto& [first, second, third] = expected.Columns;
+  Require(revealed == grids[2].Cells[4][third - 1], "the middle of the third answered column");
+  for (int number = 1; number <= 27; ++number) {
+    if (InColumn(grids[0], first, number) && InColumn(grids[1], second, number) &&
+        InColumn(grids[2], third, number)) {
+      Require(revealed == number, "truthful answers reveal the chosen number");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace column_trick
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace column_trick;
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const TRun piped = Play(input, SIZE_MAX);
+  CheckRun(input, piped);
+  const TRun typed = Play(input, 1);
+  Require(typed.Status == piped.Status && typed.Out == piped.Out && typed.Err == piped.Err,
+          "the same run however the input is cut");
+  return 0;
+}
