@@ -81,7 +81,9 @@ TEST(RunTrick, WritesTheWholeTranscriptByteForByte) {
     const std::string expected = Transcript(c.Transcript);
     ASSERT_EQ(expected.size(), c.Bytes);
     ASSERT_EQ(std::count(expected.begin(), expected.end(), '\n'), 62);
-    ASSERT_EQ(expected.find('\n'), expected.find("\r\n") + 1) << "every line break is CR LF";
+    std::string bare = expected;
+    for (std::size_t at = 0; (at = bare.find("\r\n", at)) != std::string::npos;) bare.erase(at, 2);
+    ASSERT_EQ(bare.find_first_of("\r\n"), std::string::npos) << "every line break is CR LF";
     for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}}) {
       const TRun run = PlayScript(c.Input, chunk);
       EXPECT_EQ(run.Out, expected) << c.Transcript << " in chunks of " << chunk;
