@@ -94,7 +94,9 @@ TEST(RunTrick, WritesTheWholeTranscriptByteForByte) {
 }
 
 TEST(RunTrick, TranscriptEndsWithTheRevealedMiddleNumberAndTheClosingLine) {
-  // Zero deal, answers 2 2 2: the third grid's middle row is 11 14 17.
+  // Worked out by hand rather than taken from the stored transcripts, so that
+  // those are checked too. Zero deal, answers 2 2 2: the third grid's middle
+  // row is 11 14 17.
   const std::string out = PlayScript("\n2\n2\n2\n\n\n").Out;
   EXPECT_TRUE(
       out.ends_with("\r\n                                |11|  |14|  |17|\r\n"

@@ -15,7 +15,7 @@ inline constexpr std::size_t kAnswerRunLimit = 32;
 
 struct TAnswer {
   enum TKind : std::uint8_t { Number, NotANumber, EndOfInput };
-  TKind Kind;
+  TKind Kind = EndOfInput;
   std::int32_t Value = 0;
 };
 

@@ -31,8 +31,8 @@ class TConsole {
   void WritePrompt(std::string_view text);
   // Writes out everything gathered so far.
   void Flush();
-  // Before the error report: writes out what is pending, unless output has
-  // already failed. A failure here is dropped; the report names the first one.
+  // Before the error report: writes out what is pending. A failure here is
+  // dropped; the report names the first one.
   void FlushQuietly() noexcept;
 
   // The next input byte without taking it, or kEndOfInput. End of input comes
@@ -44,13 +44,15 @@ class TConsole {
 
  private:
   void Append(std::string_view text);
+  // 0, or the errno of the write that failed; what was pending is gone
+  // either way.
+  int WritePending() noexcept;
   void Refill();
 
   TByteSource& Input;
   TByteSink& Output;
   TReadPlace Place = kPlaceStart;
 
-  bool OutputBroken = false;
   std::size_t Pending = 0;
   char OutBuffer[8192];
 

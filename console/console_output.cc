@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -23,30 +24,30 @@ void TConsole::Append(std::string_view text) {
   }
 }
 
-void TConsole::Flush() {
+int TConsole::WritePending() noexcept {
   std::size_t written = 0;
-  while (written < Pending) {
+  int error = 0;
+  while (written < Pending && error == 0) {
     const long result = Output.Write(OutBuffer + written, Pending - written);
     if (result == -EINTR) continue;
-    if (result <= 0) {
-      // Nothing more goes to a stream that has failed once. A write that
-      // takes nothing would otherwise be retried for ever.
-      OutputBroken = true;
-      Pending = 0;
-      throw EInOutError{TFailure::SystemError, Place,
-                        result == 0 ? EIO : static_cast<int>(-result)};
+    if (result > 0) {
+      written += static_cast<std::size_t>(result);
+    } else {
+      // A write that takes nothing would otherwise be retried for ever.
+      error = result == 0 ? EIO : static_cast<int>(-result);
     }
-    written += static_cast<std::size_t>(result);
   }
+  // Nothing more goes to a stream that has failed once.
   Pending = 0;
+  return error;
 }
 
-void TConsole::FlushQuietly() noexcept {
-  if (OutputBroken) return;
-  try {
-    Flush();
-  } catch (const EInOutError&) {
+void TConsole::Flush() {
+  if (const int error = WritePending(); error != 0) {
+    throw EInOutError{TFailure::SystemError, Place, error};
   }
 }
+
+void TConsole::FlushQuietly() noexcept { static_cast<void>(WritePending()); }
 
 }  // namespace column_trick

@@ -1,5 +1,6 @@
 #include "console/error_report.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -51,8 +52,12 @@ std::string ToCharset(std::string_view utf8, TCharset charset) {
 }  // namespace
 
 TCharset CharsetOfCodeset(std::string_view codeset) {
+  // The 8-bit sets that hold é and è at their Latin-1 codes.
+  static constexpr std::string_view kLatin1Sets[] = {"ISO-8859-1",  "ISO-8859-3",  "ISO-8859-9",
+                                                     "ISO-8859-14", "ISO-8859-15", "ISO-8859-16",
+                                                     "CP1252"};
   if (codeset == "UTF-8") return TCharset::Utf8;
-  if (codeset == "ISO-8859-1" || codeset == "ISO-8859-15" || codeset == "CP1252") {
+  if (std::find(std::begin(kLatin1Sets), std::end(kLatin1Sets), codeset) != std::end(kLatin1Sets)) {
     return TCharset::Latin1;
   }
   return TCharset::Ascii;

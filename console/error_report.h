@@ -14,7 +14,8 @@ namespace column_trick {
 enum class TCharset : std::uint8_t { Utf8, Latin1, Ascii };
 
 // Maps a locale's codeset name (nl_langinfo(CODESET)) to how the report's
-// accented letters can be written; unknown sets get the letters unaccented.
+// accented letters can be written; sets without them get the letters
+// unaccented.
 TCharset CharsetOfCodeset(std::string_view codeset);
 
 // The last component of argv[0], or the program's own name when there is none.

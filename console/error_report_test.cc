@@ -40,6 +40,7 @@ TEST(ErrorReport, CharsetFollowsTheLocaleCodeset) {
   EXPECT_EQ(CharsetOfCodeset("UTF-8"), TCharset::Utf8);
   EXPECT_EQ(CharsetOfCodeset("ISO-8859-1"), TCharset::Latin1);
   EXPECT_EQ(CharsetOfCodeset("ISO-8859-15"), TCharset::Latin1);
+  EXPECT_EQ(CharsetOfCodeset("ISO-8859-2"), TCharset::Ascii);  // no è
   EXPECT_EQ(CharsetOfCodeset("ANSI_X3.4-1968"), TCharset::Ascii);
   EXPECT_EQ(CharsetOfCodeset("KOI8-R"), TCharset::Ascii);
 }

@@ -108,24 +108,26 @@ class Pipes(unittest.TestCase):
                 self.assertEqual(result.stderr, expected_report)
 
     def test_report_follows_the_locale_character_set(self):
-        cases = [("C", b"Saisie numerique incorrecte"), ("C.UTF-8", b"Saisie num\xc3\xa9rique incorrecte")]
-        latin1 = self.latin1_locale()
-        if latin1:
-            cases.append((latin1, b"Saisie num\xe9rique incorrecte"))
+        locpath = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, locpath)
+        cases = [("C", b"Saisie numerique incorrecte"), ("C.UTF-8", b"Saisie num\xc3\xa9rique incorrecte"),
+                 ("fr_FR.ISO-8859-1", b"Saisie num\xe9rique incorrecte")]
         for locale, message in cases:
             with self.subTest(locale=locale):
-                env = dict(os.environ, LC_ALL=locale, LOCPATH=self.locpath)
+                if "ISO-8859-1" in locale and not self.make_latin1_locale(locpath, locale):
+                    self.skipTest("localedef cannot build a Latin-1 locale here")
+                env = dict(os.environ, LC_ALL=locale, LOCPATH=locpath)
                 result = run(b"\nx\n", env=env)
                 self.assertEqual(result.stderr, report(b"00401201", message))
 
-    def latin1_locale(self):
-        self.locpath = tempfile.mkdtemp()
-        self.addCleanup(shutil.rmtree, self.locpath)
+    @staticmethod
+    def make_latin1_locale(locpath, name):
         if not shutil.which("localedef"):
-            return None
-        made = subprocess.run(["localedef", "-i", "fr_FR", "-f", "ISO-8859-1",
-                               os.path.join(self.locpath, "fr_FR.ISO-8859-1")], capture_output=True)
-        return "fr_FR.ISO-8859-1" if made.returncode in (0, 1) and os.listdir(self.locpath) else None
+            return False
+        # localedef exits with 1 on mere warnings about the locale's sources.
+        made = subprocess.run(["localedef", "-i", "fr_FR", "-f", "ISO-8859-1", os.path.join(locpath, name)],
+                              capture_output=True)
+        return made.returncode in (0, 1) and os.path.isdir(os.path.join(locpath, name))
 
     def test_report_names_the_program_as_started(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -263,13 +265,19 @@ class Interactive:
 
 class Dialogue(unittest.TestCase):
     def test_driven_over_pipes_it_names_the_chosen_number(self):
-        for chosen in random.Random(7).sample(range(1, 28), 3):
-            with self.subTest(chosen=chosen):
-                with subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                      bufsize=0) as process:
+        # The last case leaves standard input non-blocking, as a program
+        # sharing the pipe may: reads must wait rather than fail with EAGAIN.
+        cases = zip(random.Random(7).sample(range(1, 28), 3), (False, False, True))
+        for chosen, non_blocking in cases:
+            with self.subTest(chosen=chosen, non_blocking=non_blocking):
+                read_end, write_end = os.pipe()
+                os.set_blocking(read_end, not non_blocking)
+                with subprocess.Popen([BINARY], stdin=read_end, stdout=subprocess.PIPE, bufsize=0) as process:
+                    os.close(read_end)
                     try:
-                        driver = Interactive(self, process.stdout.fileno(), process.stdin.fileno())
+                        driver = Interactive(self, process.stdout.fileno(), write_end)
                         revealed = driver.play(chosen, enter=b"\n")
+                        os.close(write_end)
                         self.assertEqual(process.wait(TIMEOUT), 0)
                     finally:
                         process.kill()
@@ -297,26 +305,33 @@ class HugeInput(unittest.TestCase):
     LINE = 100 * 1024 * 1024
 
     def test_a_hundred_megabyte_line_streams_through_in_constant_memory(self):
+        baseline = self.peak_while_waiting_last_enter(b"", b"\n2\n2\n2\n\n", 0)
         for name, before, after in [("before Enter", b"", b"\n2\n2\n2\n\n"),
                                     ("after an answer", b"\n2 ", b"\n2\n2\n\n")]:
             with self.subTest(name):
-                with subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE) as process:
-                    feeder = threading.Thread(target=self.feed, args=(process.stdin, before, after))
-                    feeder.start()
-                    driver = Interactive(self, process.stdout.fileno(), None)
-                    driver.read_until(CLOSING)
-                    feeder.join()
-                    # Waiting for the last Enter, it has read all 100 MB.
-                    peak_kib = self.peak_resident_kib(process.pid)
-                    process.stdin.close()
-                    self.assertEqual(process.wait(TIMEOUT), 0)
+                peak = self.peak_while_waiting_last_enter(before, after, self.LINE)
                 if not SANITIZED:
-                    self.assertLess(peak_kib, 2048)
+                    self.assertLess(peak - baseline, 512, f"KiB more than a short run's {baseline} KiB")
 
-    def feed(self, pipe, before, after):
+    def peak_while_waiting_last_enter(self, before, after, filler):
+        """Peak resident KiB of a run fed before, filler bytes of one line and
+        after, measured once all of it has been read."""
+        with subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE) as process:
+            feeder = threading.Thread(target=self.feed, args=(process.stdin, before, filler, after))
+            feeder.start()
+            driver = Interactive(self, process.stdout.fileno(), None)
+            driver.read_until(CLOSING)
+            feeder.join()
+            peak_kib = self.peak_resident_kib(process.pid)
+            process.stdin.close()
+            self.assertEqual(process.wait(TIMEOUT), 0)
+        return peak_kib
+
+    @staticmethod
+    def feed(pipe, before, filler, after):
         block = b"z" * (1024 * 1024)
         pipe.write(before)
-        for _ in range(self.LINE // len(block)):
+        for _ in range(filler // len(block)):
             pipe.write(block)
         pipe.write(after)
         pipe.flush()
