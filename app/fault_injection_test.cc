@@ -188,6 +188,26 @@ TEST(FaultInjection, InterruptedCallsAreRetriedAndShortWritesCompleted) {
   }
 }
 
+TEST(FaultInjection, AWriteOfFilledUpOutputFailsAtTheQuestionThatFilledIt) {
+  // So many refused answers in one piped read that the re-prompts fill the
+  // output buffer while the first question is still being asked.
+  std::string input = "\n";
+  for (int i = 0; i < 400; ++i) input += "0\n";
+  input += "2\n2\n2\n\n\n";
+  const TOutcome clean = Play(input, SIZE_MAX);
+  ASSERT_EQ(clean.Status, 0);
+  // The opening write, the one read, the write of the filled buffer, the rest.
+  ASSERT_EQ(clean.Log.size(), 4u);
+  ASSERT_TRUE(clean.Log[1].IsRead);
+  ASSERT_FALSE(clean.Log[2].IsRead);
+
+  const TOutcome run = Play(input, SIZE_MAX, PlanOf(TFaultPlan::Error, 2, EIO));
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Out, clean.Out.substr(0, static_cast<std::size_t>(clean.Log[0].Result)));
+  EXPECT_EQ(run.Err, Report(kPlaceQuestion1, "Erreur E/S 5"));
+  EXPECT_EQ(run.Log.size(), 3u) << "no read or write after the failure";
+}
+
 TEST(FaultInjection, ReportGoesOutWholeThroughInterruptionsAndIsDroppedOnFailure) {
   const std::string report = Report(kPlaceQuestion1, "Saisie numérique incorrecte");
   const struct {

@@ -85,9 +85,16 @@ TRun Play(const std::string& input, std::size_t chunk) {
   TFixedRandom random;
   const int status =
       RunProgram({source, out, err, random, [] { return TCharset::Utf8; }}, "/bin/column-trick");
-  // Input that has ended is never read again.
-  const std::size_t readsToEnd = chunk >= input.size() ? 1 : (input.size() + chunk - 1) / chunk;
-  Require(static_cast<std::size_t>(source.Reads) <= readsToEnd + 1, "no read after the end");
+  // Input that has ended, at its end or at a Ctrl+Z, is never read again.
+  const auto reads = static_cast<std::size_t>(source.Reads);
+  if (chunk == 1) {
+    const std::size_t ctrlZ = input.find('\x1a');
+    Require(source.Delivered <= (ctrlZ == std::string::npos ? input.size() : ctrlZ + 1),
+            "nothing read past a Ctrl+Z");
+    Require(reads <= source.Delivered + 1, "no read after the end");
+  } else {
+    Require(reads <= 2, "no read after the end");
+  }
   return {status, out.Text, err.Text};
 }
 
