@@ -9,15 +9,10 @@
 #include "app/program.h"
 #include "console/read_place.h"
 #include "console/scripted_streams.h"
+#include "grid/scripted_random.h"
 
 namespace column_trick {
 namespace {
-
-class TZeroRandom final : public TRandomIndex {
- public:
-  void Seed() override {}
-  unsigned Below(unsigned /*count*/) override { return 0; }
-};
 
 struct TOutcome {
   int Status = -1;
@@ -43,7 +38,7 @@ TOutcome Play(const std::string& input, std::size_t chunk, TFaultPlan plan = {})
   TCapturingSink err;
   TFaultySource source(script, plan);
   TFaultySink sink(out, plan);
-  TZeroRandom random;
+  TScriptedRandom random;
   TOutcome outcome;
   outcome.Status =
       RunProgram({source, sink, err, random, [] { return TCharset::Utf8; }}, "column-trick");
@@ -226,7 +221,7 @@ TEST(FaultInjection, ReportGoesOutWholeThroughInterruptionsAndIsDroppedOnFailure
     TCapturingSink err;
     TFaultPlan plan = PlanOf(c.Fault, 0, c.Errno);
     TFaultySink errors(err, plan);
-    TZeroRandom random;
+    TScriptedRandom random;
     EXPECT_EQ(
         RunProgram({input, out, errors, random, [] { return TCharset::Utf8; }}, "column-trick"), 1);
     EXPECT_EQ(err.Text, c.Err) << c.Errno;

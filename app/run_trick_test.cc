@@ -9,23 +9,10 @@
 
 #include "app/program.h"
 #include "console/scripted_streams.h"
+#include "grid/scripted_random.h"
 
 namespace column_trick {
 namespace {
-
-class TZeroRandom final : public TRandomIndex {
- public:
-  explicit TZeroRandom(const TScriptedSource* input = nullptr) : Input(input) {}
-  void Seed() override {
-    ++Seeds;
-    if (Input != nullptr) DeliveredAtSeed = Input->Delivered;
-  }
-  unsigned Below(unsigned) override { return 0; }
-
-  const TScriptedSource* Input;
-  int Seeds = 0;
-  std::size_t DeliveredAtSeed = 0;
-};
 
 struct TRun {
   std::string Out;
@@ -36,7 +23,7 @@ struct TRun {
 TRun PlayScript(const std::string& input, std::size_t chunk = SIZE_MAX) {
   TScriptedSource source(input, chunk);
   TCapturingSink out, err;
-  TZeroRandom random;
+  TScriptedRandom random;
   TRun run;
   run.Status = RunProgram({source, out, err, random, [] { return TCharset::Utf8; }},
                           "/opt/bin/column-trick");
@@ -114,11 +101,13 @@ TEST(RunTrick, TranscriptEndsWithTheRevealedMiddleNumberAndTheClosingLine) {
 TEST(RunTrick, SeedsTheDealOnlyAfterTheFirstEnter) {
   TScriptedSource source("typed before Enter\n2\n2\n2\n\n\n", 1);
   TCapturingSink out, err;
-  TZeroRandom random(&source);
+  TScriptedRandom random;
+  std::size_t deliveredAtSeed = 0;
+  random.OnSeed = [&] { deliveredAtSeed = source.Delivered; };
   ASSERT_EQ(RunProgram({source, out, err, random, [] { return TCharset::Utf8; }}, "column-trick"),
             0);
   EXPECT_EQ(random.Seeds, 1);
-  EXPECT_EQ(random.DeliveredAtSeed, std::string("typed before Enter\n").size());
+  EXPECT_EQ(deliveredAtSeed, std::string("typed before Enter\n").size());
 }
 
 TEST(RunTrick, RepromptsWithoutAnyOtherTextAndIgnoresBlankLines) {
@@ -197,7 +186,7 @@ class TLineByLineSource final : public TByteSource {
 TEST(RunTrick, EveryPromptIsWrittenOutBeforeTheReadThatWaitsForItsAnswer) {
   TCapturingSink out, err;
   TLineByLineSource source({"\n", "2\n", "2\n", "2\n", "\n", "\n"}, out);
-  TZeroRandom random;
+  TScriptedRandom random;
   ASSERT_EQ(RunProgram({source, out, err, random, [] { return TCharset::Utf8; }}, "column-trick"),
             0);
   const std::string expected = Transcript("zero_deal_2_2_2.txt");

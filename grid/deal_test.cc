@@ -3,23 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <random>
 #include <vector>
 
+#include "grid/scripted_random.h"
+
 namespace column_trick {
 namespace {
-
-// Draws what a function of the remaining count says; counts the seeding.
-class TScriptedRandom final : public TRandomIndex {
- public:
-  explicit TScriptedRandom(std::function<unsigned(unsigned)> draw) : Draw(std::move(draw)) {}
-  void Seed() override { ++Seeds; }
-  unsigned Below(unsigned count) override { return Draw(count); }
-
-  std::function<unsigned(unsigned)> Draw;
-  int Seeds = 0;
-};
 
 TNumberGrid ZeroDeal() {
   TScriptedRandom zero([](unsigned) { return 0u; });
