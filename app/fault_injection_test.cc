@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 
 #include "app/program.h"
@@ -22,13 +21,17 @@ struct TOutcome {
   std::vector<TFaultPlan::TCall> Log;
 };
 
-TFaultPlan PlanOf(TFaultPlan::TFault fault, std::size_t at, int error = 0) {
+TFaultPlan PlanOf(TFaultPlan::TFault fault, std::size_t at, TStreamResult result = {}) {
   TFaultPlan plan;
   plan.Fault = fault;
   plan.At = at;
-  plan.Errno = error;
+  plan.Result = result;
   return plan;
 }
+
+TStreamResult Failed(int number) { return TStreamResult::Failure(TStreamResult::Failed, number); }
+const TStreamResult kInterrupted = TStreamResult::Failure(TStreamResult::Interrupted);
+const TFixedReportLocale kLocale("column-trick", TCharset::Utf8);
 
 // One run over the zero deal with input handed out chunk bytes per read; plan
 // applies to standard input and output.
@@ -40,8 +43,7 @@ TOutcome Play(const std::string& input, std::size_t chunk, TFaultPlan plan = {})
   TFaultySink sink(out, plan);
   TScriptedRandom random;
   TOutcome outcome;
-  outcome.Status =
-      RunProgram({source, sink, err, random, [] { return TCharset::Utf8; }}, "column-trick");
+  outcome.Status = RunProgram({source, sink, err, random, kLocale});
   outcome.Out = out.Text;
   outcome.Err = err.Text;
   outcome.ErrWrites = err.Writes;
@@ -93,7 +95,7 @@ std::vector<TCallPoint> CallPoints(const TWalk& walk, const std::vector<TFaultPl
   for (std::size_t i = 0; i < log.size(); ++i) {
     points[i].Written = written;
     points[i].Delivered = delivered;
-    (log[i].IsRead ? delivered : written) += static_cast<std::size_t>(log[i].Result);
+    (log[i].IsRead ? delivered : written) += log[i].Result.Bytes;
   }
   TReadPlace next = kPlaceEnd;
   for (std::size_t i = log.size(); i-- > 0;) {
@@ -109,12 +111,13 @@ std::vector<TCallPoint> CallPoints(const TWalk& walk, const std::vector<TFaultPl
 
 TEST(FaultInjection, EveryFailingReadOrWriteEndsTheRunWithOneReportAndNothingAfter) {
   const struct {
-    int Errno;
+    TStreamResult Failure;
     std::string_view Message;
   } errors[] = {
-      {EIO, "Erreur E/S 5"},
-      {EACCES, "Accès au fichier refusé"},
-      {EPIPE, "Erreur E/S 32"},
+      {Failed(5), "Erreur E/S 5"},
+      {TStreamResult::Failure(TStreamResult::AccessDenied, 13), "Accès au fichier refusé"},
+      {Failed(232), "Erreur E/S 232"},
+      {TStreamResult::Failure(TStreamResult::EndOfInput), ""},
   };
   for (const TWalk& walk : kWalks) {
     const TOutcome clean = Play(walk.Input, walk.Chunk);
@@ -130,8 +133,10 @@ TEST(FaultInjection, EveryFailingReadOrWriteEndsTheRunWithOneReportAndNothingAft
         SCOPED_TRACE(std::string(walk.Name) + ": " + (isRead ? "read" : "write") + " call " +
                      std::to_string(at) + " fails with " + std::string(error.Message));
         const TOutcome run =
-            Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Error, at, error.Errno));
-        if (isRead && error.Errno == EPIPE) {
+            Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Replace, at, error.Failure));
+        const bool endsInput = error.Failure.Kind == TStreamResult::EndOfInput;
+        if (endsInput && !isRead) continue;
+        if (endsInput) {
           // The writer of the pipe has gone: the same as input ending there.
           const TOutcome cut = Play(walk.Input.substr(0, point.Delivered), walk.Chunk);
           EXPECT_EQ(run.Status, cut.Status);
@@ -166,8 +171,8 @@ TEST(FaultInjection, InterruptedCallsAreRetriedAndShortWritesCompleted) {
       SCOPED_TRACE(std::string(walk.Name) + ": " + (isRead ? "read" : "write") + " call " +
                    std::to_string(at));
       const TOutcome interrupted =
-          Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Error, at, EINTR));
-      ASSERT_EQ(interrupted.Log.at(at).Result, -EINTR);
+          Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Replace, at, kInterrupted));
+      ASSERT_EQ(interrupted.Log.at(at).Result.Kind, TStreamResult::Interrupted);
       EXPECT_EQ(interrupted.Status, 0);
       EXPECT_EQ(interrupted.Out, clean.Out);
       EXPECT_EQ(interrupted.Err, "");
@@ -175,7 +180,7 @@ TEST(FaultInjection, InterruptedCallsAreRetriedAndShortWritesCompleted) {
       if (isRead) continue;
 
       const TOutcome shortened = Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::ShortWrite, at));
-      ASSERT_LT(shortened.Log.at(at).Result, clean.Log[at].Result);
+      ASSERT_LT(shortened.Log.at(at).Result.Bytes, clean.Log[at].Result.Bytes);
       EXPECT_EQ(shortened.Status, 0);
       EXPECT_EQ(shortened.Out, clean.Out);
       EXPECT_EQ(shortened.Log.size(), clean.Log.size() + 1) << "one more write for the rest";
@@ -196,9 +201,9 @@ TEST(FaultInjection, AWriteOfFilledUpOutputFailsAtTheQuestionThatFilledIt) {
   ASSERT_TRUE(clean.Log[1].IsRead);
   ASSERT_FALSE(clean.Log[2].IsRead);
 
-  const TOutcome run = Play(input, SIZE_MAX, PlanOf(TFaultPlan::Error, 2, EIO));
+  const TOutcome run = Play(input, SIZE_MAX, PlanOf(TFaultPlan::Replace, 2, Failed(5)));
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Out, clean.Out.substr(0, static_cast<std::size_t>(clean.Log[0].Result)));
+  EXPECT_EQ(run.Out, clean.Out.substr(0, clean.Log[0].Result.Bytes));
   EXPECT_EQ(run.Err, Report(kPlaceQuestion1, "Erreur E/S 5"));
   EXPECT_EQ(run.Log.size(), 3u) << "no read or write after the failure";
 }
@@ -207,24 +212,25 @@ TEST(FaultInjection, ReportGoesOutWholeThroughInterruptionsAndIsDroppedOnFailure
   const std::string report = Report(kPlaceQuestion1, "Saisie numérique incorrecte");
   const struct {
     TFaultPlan::TFault Fault;
-    int Errno;
+    TStreamResult Result;
     std::string Err;
   } cases[] = {
-      {TFaultPlan::Error, EINTR, report},
-      {TFaultPlan::ShortWrite, 0, report},
-      {TFaultPlan::Error, EIO, ""},
-      {TFaultPlan::Error, EPIPE, ""},
+      {TFaultPlan::Replace, kInterrupted, report},
+      {TFaultPlan::ShortWrite, {}, report},
+      {TFaultPlan::Replace, Failed(5), ""},
+      {TFaultPlan::Replace, Failed(32), ""},
+      {TFaultPlan::Replace, TStreamResult::Of(0), ""},
   };
   for (const auto& c : cases) {
     TScriptedSource input("\nabc\n");
     TCapturingSink out;
     TCapturingSink err;
-    TFaultPlan plan = PlanOf(c.Fault, 0, c.Errno);
+    TFaultPlan plan = PlanOf(c.Fault, 0, c.Result);
     TFaultySink errors(err, plan);
     TScriptedRandom random;
-    EXPECT_EQ(
-        RunProgram({input, out, errors, random, [] { return TCharset::Utf8; }}, "column-trick"), 1);
-    EXPECT_EQ(err.Text, c.Err) << c.Errno;
+    EXPECT_EQ(RunProgram({input, out, errors, random, kLocale}), 1);
+    EXPECT_EQ(err.Text, c.Err) << c.Result.Kind;
+    EXPECT_LE(err.Writes, 2) << "a report that cannot be written is not tried again and again";
     EXPECT_TRUE(out.Text.ends_with("votre numero ?  :  "));
   }
 }

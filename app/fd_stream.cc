@@ -8,8 +8,6 @@
 namespace column_trick {
 namespace {
 
-long ResultOf(ssize_t result) { return result < 0 ? -errno : static_cast<long>(result); }
-
 // A descriptor shared with a program that set O_NONBLOCK answers EAGAIN
 // instead of waiting; wait for it the way a blocking one would.
 bool WaitUntilReady(int fd, short events) {
@@ -17,21 +15,42 @@ bool WaitUntilReady(int fd, short events) {
   return poll(&entry, 1, -1) >= 0 || errno == EINTR;
 }
 
+bool WouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
+
 }  // namespace
 
-long TFdSource::Read(char* buffer, std::size_t capacity) {
+TStreamResult ResultOfErrno(int error, bool reading) {
+  switch (error) {
+    case EINTR:
+      return TStreamResult::Failure(TStreamResult::Interrupted);
+    case EACCES:
+    case EPERM:
+      return TStreamResult::Failure(TStreamResult::AccessDenied, error);
+    case EPIPE:
+      if (reading) return TStreamResult::Failure(TStreamResult::EndOfInput);
+      break;
+    default:
+      break;
+  }
+  return TStreamResult::Failure(TStreamResult::Failed, error);
+}
+
+TStreamResult TFdSource::Read(char* buffer, std::size_t capacity) {
   for (;;) {
-    const long result = ResultOf(read(Fd, buffer, capacity));
-    if ((result == -EAGAIN || result == -EWOULDBLOCK) && WaitUntilReady(Fd, POLLIN)) continue;
-    return result;
+    const ssize_t result = read(Fd, buffer, capacity);
+    if (result >= 0) return TStreamResult::Of(static_cast<std::size_t>(result));
+    if (WouldBlock(errno) && WaitUntilReady(Fd, POLLIN)) continue;
+    return ResultOfErrno(errno, true);
   }
 }
 
-long TFdSink::Write(const char* data, std::size_t size) {
+TStreamResult TFdSink::Write(const char* data, std::size_t size) {
   for (;;) {
-    const long result = ResultOf(write(Fd, data, size));
-    if ((result == -EAGAIN || result == -EWOULDBLOCK) && WaitUntilReady(Fd, POLLOUT)) continue;
-    return result;
+    const ssize_t result = write(Fd, data, size);
+    if (result > 0) return TStreamResult::Of(static_cast<std::size_t>(result));
+    if (result == 0) return TStreamResult::Failure(TStreamResult::Failed, EIO);
+    if (WouldBlock(errno) && WaitUntilReady(Fd, POLLOUT)) continue;
+    return ResultOfErrno(errno, false);
   }
 }
 

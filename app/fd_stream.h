@@ -1,15 +1,16 @@
-// The byte streams bound to the process's file descriptors.
+// The byte streams bound to the process's file descriptors (POSIX).
 #pragma once
 
 #include "console/byte_stream.h"
 
 namespace column_trick {
 
+// Waits rather than failing when the descriptor was left non-blocking; a
+// broken pipe is the end of the input.
 class TFdSource final : public TByteSource {
  public:
   explicit TFdSource(int fd) : Fd(fd) {}
-  // Waits rather than failing when the descriptor was left non-blocking.
-  long Read(char* buffer, std::size_t capacity) override;
+  TStreamResult Read(char* buffer, std::size_t capacity) override;
 
  private:
   int Fd;
@@ -18,10 +19,13 @@ class TFdSource final : public TByteSource {
 class TFdSink final : public TByteSink {
  public:
   explicit TFdSink(int fd) : Fd(fd) {}
-  long Write(const char* data, std::size_t size) override;
+  TStreamResult Write(const char* data, std::size_t size) override;
 
  private:
   int Fd;
 };
+
+// How errno reads in the seam's terms.
+TStreamResult ResultOfErrno(int error, bool reading);
 
 }  // namespace column_trick

@@ -1,5 +1,5 @@
-// Binds the program to the process: its standard descriptors, the clock and
-// the locale.
+// Binds the program to a POSIX process: its standard descriptors, the clock
+// and the locale.
 #include <langinfo.h>
 #include <unistd.h>
 
@@ -11,10 +11,18 @@
 
 namespace {
 
-column_trick::TCharset LocaleCharset() {
-  std::setlocale(LC_CTYPE, "");
-  return column_trick::CharsetOfCodeset(nl_langinfo(CODESET));
-}
+class TPosixReportLocale final : public column_trick::TReportLocale {
+ public:
+  explicit TPosixReportLocale(const char* argv0) : Argv0(argv0) {}
+  std::string Module() const override { return std::string(column_trick::ModuleName(Argv0)); }
+  std::string InConsoleCharset(std::string_view utf8) const override {
+    std::setlocale(LC_CTYPE, "");
+    return column_trick::ToCharset(utf8, column_trick::CharsetOfCodeset(nl_langinfo(CODESET)));
+  }
+
+ private:
+  const char* Argv0;
+};
 
 }  // namespace
 
@@ -26,5 +34,6 @@ int main(int /*argc*/, char** argv) {
   column_trick::TFdSink output(STDOUT_FILENO);
   column_trick::TFdSink errors(STDERR_FILENO);
   column_trick::TClockSeededRandom random;
-  return column_trick::RunProgram({input, output, errors, random, LocaleCharset}, argv[0]);
+  const TPosixReportLocale locale(argv[0]);
+  return column_trick::RunProgram({input, output, errors, random, locale});
 }

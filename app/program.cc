@@ -6,14 +6,14 @@
 
 namespace column_trick {
 
-int RunProgram(const TProgramIo& io, const char* argv0) {
+int RunProgram(const TProgramIo& io) {
   TConsole console(io.Input, io.Output);
   try {
     RunTrick(console, io.Random);
     return 0;
   } catch (const EInOutError& error) {
     console.FlushQuietly();
-    WriteAllQuietly(io.Errors, ErrorReport(error, ModuleName(argv0), io.ConsoleCharset()));
+    WriteAllQuietly(io.Errors, ErrorReport(error, io.Locale));
     return 1;
   }
 }

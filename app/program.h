@@ -13,12 +13,10 @@ struct TProgramIo {
   TByteSink& Output;
   TByteSink& Errors;
   TRandomIndex& Random;
-  // Asked only when a report is written, so a normal run never pays for
-  // looking up the locale.
-  TCharset (*ConsoleCharset)();
+  const TReportLocale& Locale;
 };
 
 // The exit status: 0 after the closing Enter, 1 after the error report.
-int RunProgram(const TProgramIo& io, const char* argv0);
+int RunProgram(const TProgramIo& io);
 
 }  // namespace column_trick

@@ -14,6 +14,8 @@
 namespace column_trick {
 namespace {
 
+const TFixedReportLocale kLocale("column-trick", TCharset::Utf8);
+
 struct TRun {
   std::string Out;
   std::string Err;
@@ -25,8 +27,7 @@ TRun PlayScript(const std::string& input, std::size_t chunk = SIZE_MAX) {
   TCapturingSink out, err;
   TScriptedRandom random;
   TRun run;
-  run.Status = RunProgram({source, out, err, random, [] { return TCharset::Utf8; }},
-                          "/opt/bin/column-trick");
+  run.Status = RunProgram({source, out, err, random, kLocale});
   run.Out = out.Text;
   run.Err = err.Text;
   return run;
@@ -104,8 +105,7 @@ TEST(RunTrick, SeedsTheDealOnlyAfterTheFirstEnter) {
   TScriptedRandom random;
   std::size_t deliveredAtSeed = 0;
   random.OnSeed = [&] { deliveredAtSeed = source.Delivered; };
-  ASSERT_EQ(RunProgram({source, out, err, random, [] { return TCharset::Utf8; }}, "column-trick"),
-            0);
+  ASSERT_EQ(RunProgram({source, out, err, random, kLocale}), 0);
   EXPECT_EQ(random.Seeds, 1);
   EXPECT_EQ(deliveredAtSeed, std::string("typed before Enter\n").size());
 }
@@ -168,13 +168,13 @@ class TLineByLineSource final : public TByteSource {
  public:
   TLineByLineSource(std::vector<std::string> lines, const TCapturingSink& out)
       : Lines(std::move(lines)), Out(out) {}
-  long Read(char* buffer, std::size_t capacity) override {
+  TStreamResult Read(char* buffer, std::size_t capacity) override {
     OutputAtRead.push_back(Out.Text);
-    if (Next == Lines.size()) return 0;
+    if (Next == Lines.size()) return TStreamResult::Of(0);
     const std::string& line = Lines[Next++];
     const std::size_t size = std::min(capacity, line.size());
     std::copy_n(line.data(), size, buffer);
-    return static_cast<long>(size);
+    return TStreamResult::Of(size);
   }
 
   std::vector<std::string> Lines;
@@ -187,8 +187,7 @@ TEST(RunTrick, EveryPromptIsWrittenOutBeforeTheReadThatWaitsForItsAnswer) {
   TCapturingSink out, err;
   TLineByLineSource source({"\n", "2\n", "2\n", "2\n", "\n", "\n"}, out);
   TScriptedRandom random;
-  ASSERT_EQ(RunProgram({source, out, err, random, [] { return TCharset::Utf8; }}, "column-trick"),
-            0);
+  ASSERT_EQ(RunProgram({source, out, err, random, kLocale}), 0);
   const std::string expected = Transcript("zero_deal_2_2_2.txt");
   ASSERT_EQ(source.OutputAtRead.size(), 6u);
   EXPECT_EQ(source.OutputAtRead[0], UpTo(expected, "pour commencer."));

@@ -44,9 +44,9 @@ class TConsole {
 
  private:
   void Append(std::string_view text);
-  // 0, or the errno of the write that failed; what was pending is gone
+  // Moved, or the failure that stopped the writing; what was pending is gone
   // either way.
-  int WritePending() noexcept;
+  TStreamResult WritePending() noexcept;
   void Refill();
 
   TByteSource& Input;

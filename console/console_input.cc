@@ -1,5 +1,3 @@
-#include <cerrno>
-
 #include "console/console.h"
 #include "console/in_out_error.h"
 
@@ -43,17 +41,25 @@ void TConsole::DiscardLine() {
 void TConsole::Refill() {
   Flush();
   for (;;) {
-    const long result = Input.Read(InBuffer, sizeof InBuffer);
-    if (result == -EINTR) continue;
-    // The writer of a pipe going away is the end of what it had to say.
-    if (result == 0 || result == -EPIPE) {
-      AtEnd = true;
-      return;
+    const TStreamResult result = Input.Read(InBuffer, sizeof InBuffer);
+    switch (result.Kind) {
+      case TStreamResult::Interrupted:
+        continue;
+      case TStreamResult::Moved:
+        if (result.Bytes > 0) {
+          Position = 0;
+          Filled = result.Bytes;
+          return;
+        }
+        [[fallthrough]];
+      // The writer of a pipe going away is the end of what it had to say.
+      case TStreamResult::EndOfInput:
+        AtEnd = true;
+        return;
+      case TStreamResult::AccessDenied:
+      case TStreamResult::Failed:
+        throw StreamFailure(result, Place);
     }
-    if (result < 0) throw EInOutError{TFailure::SystemError, Place, static_cast<int>(-result)};
-    Position = 0;
-    Filled = static_cast<std::size_t>(result);
-    return;
   }
 }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "console/console.h"
@@ -24,27 +23,28 @@ void TConsole::Append(std::string_view text) {
   }
 }
 
-int TConsole::WritePending() noexcept {
+TStreamResult TConsole::WritePending() noexcept {
   std::size_t written = 0;
-  int error = 0;
-  while (written < Pending && error == 0) {
-    const long result = Output.Write(OutBuffer + written, Pending - written);
-    if (result == -EINTR) continue;
-    if (result > 0) {
-      written += static_cast<std::size_t>(result);
-    } else {
-      // A write that takes nothing would otherwise be retried for ever.
-      error = result == 0 ? EIO : static_cast<int>(-result);
+  TStreamResult result = TStreamResult::Of(Pending);
+  while (written < Pending) {
+    result = Output.Write(OutBuffer + written, Pending - written);
+    if (result.Kind == TStreamResult::Interrupted) continue;
+    if (result.Kind != TStreamResult::Moved) break;
+    // A write that takes nothing would otherwise be retried for ever.
+    if (result.Bytes == 0) {
+      result = TStreamResult::Failure(TStreamResult::Failed);
+      break;
     }
+    written += result.Bytes;
   }
   // Nothing more goes to a stream that has failed once.
   Pending = 0;
-  return error;
+  return result;
 }
 
 void TConsole::Flush() {
-  if (const int error = WritePending(); error != 0) {
-    throw EInOutError{TFailure::SystemError, Place, error};
+  if (const TStreamResult result = WritePending(); result.Kind != TStreamResult::Moved) {
+    throw StreamFailure(result, Place);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "console/error_report.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 
 namespace column_trick {
@@ -14,10 +13,9 @@ std::string Message(const EInOutError& error) {
       return "Saisie numérique incorrecte";
     case TFailure::EndOfInput:
       return "Fin de saisie inattendue";
+    case TFailure::AccessDenied:
+      return "Accès au fichier refusé";
     case TFailure::SystemError:
-      if (error.ErrorNumber == EACCES || error.ErrorNumber == EPERM) {
-        return "Accès au fichier refusé";
-      }
       return "Erreur E/S " + std::to_string(error.ErrorNumber);
   }
   return {};
@@ -30,6 +28,8 @@ struct TAccentedLetter {
   char Ascii;
 };
 constexpr TAccentedLetter kAccentedLetters[] = {{"é", '\xE9', 'e'}, {"è", '\xE8', 'e'}};
+
+}  // namespace
 
 std::string ToCharset(std::string_view utf8, TCharset charset) {
   if (charset == TCharset::Utf8) return std::string(utf8);
@@ -49,8 +49,6 @@ std::string ToCharset(std::string_view utf8, TCharset charset) {
   return converted;
 }
 
-}  // namespace
-
 TCharset CharsetOfCodeset(std::string_view codeset) {
   // The 8-bit sets that hold é and è at their Latin-1 codes.
   static constexpr std::string_view kLatin1Sets[] = {"ISO-8859-1",  "ISO-8859-3",  "ISO-8859-9",
@@ -69,21 +67,21 @@ std::string_view ModuleName(const char* argv0) {
   return name.empty() ? "column-trick" : name;
 }
 
-std::string ErrorReport(const EInOutError& error, std::string_view module, TCharset charset) {
+std::string ErrorReport(const EInOutError& error, const TReportLocale& locale) {
   char place[9];
   std::snprintf(place, sizeof place, "%08X", static_cast<unsigned>(error.Place));
   std::string report = "Exception EInOutError dans le module ";
-  report.append(module).append(" dans ").append(place).append(".\r\n");
-  report.append(ToCharset(Message(error), charset)).append(".\r\n\r\n");
+  report.append(locale.Module()).append(" dans ").append(place).append(".\r\n");
+  report.append(locale.InConsoleCharset(Message(error))).append(".\r\n\r\n");
   return report;
 }
 
 void WriteAllQuietly(TByteSink& sink, std::string_view text) noexcept {
   while (!text.empty()) {
-    const long result = sink.Write(text.data(), text.size());
-    if (result == -EINTR) continue;
-    if (result <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(result));
+    const TStreamResult result = sink.Write(text.data(), text.size());
+    if (result.Kind == TStreamResult::Interrupted) continue;
+    if (result.Kind != TStreamResult::Moved || result.Bytes == 0) return;
+    text.remove_prefix(result.Bytes);
   }
 }
 

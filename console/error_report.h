@@ -18,10 +18,40 @@ enum class TCharset : std::uint8_t { Utf8, Latin1, Ascii };
 // unaccented.
 TCharset CharsetOfCodeset(std::string_view codeset);
 
+// The report's UTF-8 text in charset.
+std::string ToCharset(std::string_view utf8, TCharset charset);
+
 // The last component of argv[0], or the program's own name when there is none.
 std::string_view ModuleName(const char* argv0);
 
-std::string ErrorReport(const EInOutError& error, std::string_view module, TCharset charset);
+// What the report needs to know of the system it is shown on. Asked only when
+// a report is written, so a normal run never pays for looking it up.
+class TReportLocale {
+ public:
+  virtual ~TReportLocale() = default;
+  // The running program's file name without its directory.
+  virtual std::string Module() const = 0;
+  // utf8 as the console shows it; letters its character set lacks lose their
+  // accent.
+  virtual std::string InConsoleCharset(std::string_view utf8) const = 0;
+};
+
+// A fixed module name and character set.
+class TFixedReportLocale final : public TReportLocale {
+ public:
+  TFixedReportLocale(std::string_view module, TCharset charset)
+      : ModuleText(module), Charset(charset) {}
+  std::string Module() const override { return ModuleText; }
+  std::string InConsoleCharset(std::string_view utf8) const override {
+    return ToCharset(utf8, Charset);
+  }
+
+ private:
+  std::string ModuleText;
+  TCharset Charset;
+};
+
+std::string ErrorReport(const EInOutError& error, const TReportLocale& locale);
 
 // Writes all of text, retrying interrupted and short writes; gives up quietly
 // on any other failure, since there is nowhere left to report it.

@@ -20,12 +20,12 @@ class TScriptedSource final : public TByteSource {
   explicit TScriptedSource(std::string script, std::size_t chunk = SIZE_MAX)
       : Script(std::move(script)), Chunk(chunk) {}
 
-  long Read(char* buffer, std::size_t capacity) override {
+  TStreamResult Read(char* buffer, std::size_t capacity) override {
     ++Reads;
     const std::size_t size = std::min({capacity, Chunk, Script.size() - Delivered});
     std::memcpy(buffer, Script.data() + Delivered, size);
     Delivered += size;
-    return static_cast<long>(size);
+    return TStreamResult::Of(size);
   }
 
   std::string Script;
@@ -36,10 +36,10 @@ class TScriptedSource final : public TByteSource {
 
 class TCapturingSink final : public TByteSink {
  public:
-  long Write(const char* data, std::size_t size) override {
+  TStreamResult Write(const char* data, std::size_t size) override {
     ++Writes;
     Text.append(data, size);
-    return static_cast<long>(size);
+    return TStreamResult::Of(size);
   }
 
   std::string Text;
@@ -52,17 +52,17 @@ class TCapturingSink final : public TByteSink {
 struct TFaultPlan {
   enum TFault : std::uint8_t {
     None,
-    Error,       // the call returns -Errno and moves no byte
+    Replace,     // the call returns Result and moves no byte
     ShortWrite,  // a write passes on only the first half of its bytes
   };
   struct TCall {
     bool IsRead;
-    long Result;
+    TStreamResult Result;
   };
 
   TFault Fault = None;
   std::size_t At = 0;
-  int Errno = 0;
+  TStreamResult Result;
   std::vector<TCall> Log;
 
   TFault FaultOfNextCall() const { return Log.size() == At ? Fault : None; }
@@ -72,9 +72,9 @@ class TFaultySource final : public TByteSource {
  public:
   TFaultySource(TByteSource& inner, TFaultPlan& plan) : Inner(inner), Plan(plan) {}
 
-  long Read(char* buffer, std::size_t capacity) override {
-    const long result =
-        Plan.FaultOfNextCall() == TFaultPlan::Error ? -Plan.Errno : Inner.Read(buffer, capacity);
+  TStreamResult Read(char* buffer, std::size_t capacity) override {
+    const TStreamResult result =
+        Plan.FaultOfNextCall() == TFaultPlan::Replace ? Plan.Result : Inner.Read(buffer, capacity);
     Plan.Log.push_back({true, result});
     return result;
   }
@@ -88,11 +88,11 @@ class TFaultySink final : public TByteSink {
  public:
   TFaultySink(TByteSink& inner, TFaultPlan& plan) : Inner(inner), Plan(plan) {}
 
-  long Write(const char* data, std::size_t size) override {
-    long result = 0;
+  TStreamResult Write(const char* data, std::size_t size) override {
+    TStreamResult result;
     switch (Plan.FaultOfNextCall()) {
-      case TFaultPlan::Error:
-        result = -Plan.Errno;
+      case TFaultPlan::Replace:
+        result = Plan.Result;
         break;
       case TFaultPlan::ShortWrite:
         result = Inner.Write(data, (size + 1) / 2);

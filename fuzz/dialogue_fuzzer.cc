@@ -83,8 +83,8 @@ TRun Play(const std::string& input, std::size_t chunk) {
   TCapturingSink out;
   TCapturingSink err;
   TFixedRandom random;
-  const int status =
-      RunProgram({source, out, err, random, [] { return TCharset::Utf8; }}, "/bin/column-trick");
+  const TFixedReportLocale locale("column-trick", TCharset::Utf8);
+  const int status = RunProgram({source, out, err, random, locale});
   // Input that has ended, at its end or at a Ctrl+Z, is never read again.
   const auto reads = static_cast<std::size_t>(source.Reads);
   if (chunk == 1) {
