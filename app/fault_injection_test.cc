@@ -118,6 +118,9 @@ TEST(FaultInjection, EveryFailingReadOrWriteEndsTheRunWithOneReportAndNothingAft
       {TStreamResult::Failure(TStreamResult::AccessDenied, 13), "Accès au fichier refusé"},
       {Failed(232), "Erreur E/S 232"},
       {TStreamResult::Failure(TStreamResult::EndOfInput), ""},
+      // A read of nothing is the end of the stream; a write that takes
+      // nothing cannot be retried for ever.
+      {TStreamResult::Of(0), "Erreur E/S 0"},
   };
   for (const TWalk& walk : kWalks) {
     const TOutcome clean = Play(walk.Input, walk.Chunk);
@@ -134,8 +137,10 @@ TEST(FaultInjection, EveryFailingReadOrWriteEndsTheRunWithOneReportAndNothingAft
                      std::to_string(at) + " fails with " + std::string(error.Message));
         const TOutcome run =
             Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Replace, at, error.Failure));
-        const bool endsInput = error.Failure.Kind == TStreamResult::EndOfInput;
-        if (endsInput && !isRead) continue;
+        // Only a read can end the input.
+        if (!isRead && error.Failure.Kind == TStreamResult::EndOfInput) continue;
+        const bool endsInput = isRead && (error.Failure.Kind == TStreamResult::EndOfInput ||
+                                          error.Failure.Kind == TStreamResult::Moved);
         if (endsInput) {
           // The writer of the pipe has gone: the same as input ending there.
           const TOutcome cut = Play(walk.Input.substr(0, point.Delivered), walk.Chunk);
@@ -206,6 +211,27 @@ TEST(FaultInjection, AWriteOfFilledUpOutputFailsAtTheQuestionThatFilledIt) {
   EXPECT_EQ(run.Out, clean.Out.substr(0, clean.Log[0].Result.Bytes));
   EXPECT_EQ(run.Err, Report(kPlaceQuestion1, "Erreur E/S 5"));
   EXPECT_EQ(run.Log.size(), 3u) << "no read or write after the failure";
+}
+
+TEST(FaultInjection, AFailingWriteOfPendingOutputBeforeTheReportLeavesTheReport) {
+  // All input in one read: the grid, the question and the re-prompt are still
+  // pending when the answer that is not a number arrives, and writing them
+  // out fails.
+  const std::string input = "\n0\nabc\n";
+  const TOutcome clean = Play(input, SIZE_MAX);
+  ASSERT_EQ(clean.Status, 1);
+  ASSERT_EQ(clean.Log.size(), 3u) << "the opening write, the one read, the pending write";
+  ASSERT_TRUE(clean.Out.ends_with("Entrer un choix correct  :  "));
+  const std::string report = Report(kPlaceQuestion1, "Saisie numérique incorrecte");
+  for (const TStreamResult failure :
+       {Failed(5), TStreamResult::Failure(TStreamResult::AccessDenied), TStreamResult::Of(0)}) {
+    SCOPED_TRACE(failure.Kind);
+    const TOutcome run = Play(input, SIZE_MAX, PlanOf(TFaultPlan::Replace, 2, failure));
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, clean.Out.substr(0, clean.Log[0].Result.Bytes));
+    EXPECT_EQ(run.Err, report) << "the report names the answer, the first failure";
+    EXPECT_EQ(run.Log.size(), 3u) << "the failed write is not tried again";
+  }
 }
 
 TEST(FaultInjection, ReportGoesOutWholeThroughInterruptionsAndIsDroppedOnFailure) {

@@ -143,6 +143,12 @@ TEST(RunTrick, EndsOnAFailureWithTheReportAndNothingMoreOnOutput) {
       {"\n2\n\x1a"
        "2\n2\n",
        UpTo(expected, kLaterQuestion), Report("00401202", "Fin de saisie inattendue")},
+      // A Ctrl+Z inside a line being discarded, read in the same block as the
+      // lines after it, ends the input there.
+      {"go\x1a\n2\n2\n2\n\n\n", UpTo(expected, kFirstQuestion),
+       Report("00401201", "Fin de saisie inattendue")},
+      {"\n2 \x1a\n2\n2\n\n\n", UpTo(expected, kLaterQuestion),
+       Report("00401202", "Fin de saisie inattendue")},
   };
   for (const auto& c : cases) {
     const TRun run = PlayScript(c.Input);

@@ -77,7 +77,10 @@ const TCase kCases[] = {
     {"$000000003\n", 3, 0},              // leading zeros still fit in 32 bits
     {k32Zeros.substr(1) + "2\n", 2, 0},  // a 32-byte run
     {"\n\n  \n2\n", 2, 0},               // blank lines write nothing
-    {std::string("\x01\x7f\x02", 1) + "3\n", 3, 0},
+    // Every byte from 0x00 to 0x20 is a blank, before a run and after it.
+    {std::string("\0\x01\x1f \x20", 5) + "3\n", 3, 0},
+    {std::string("3\0x\n", 4), 3, 0},
+    {"3\x1fx\n", 3, 0},
     {"2", 2, 0},      // no line end before the end of input
     {"3\x1a", 3, 0},  // Ctrl+Z ends input after the run
     // Numbers that are not a column bring the re-prompt.
@@ -103,6 +106,9 @@ const TCase kCases[] = {
     {"$-1\n", 0, 0, TFailure::NotANumber},
     {"00x1\n", 0, 0, TFailure::NotANumber},
     {"0xg\n", 0, 0, TFailure::NotANumber},
+    {"1a\n", 0, 0, TFailure::NotANumber},  // 'a' and 'A' are not decimal digits
+    {"A\n", 0, 0, TFailure::NotANumber},
+    {"2\x7f\n", 0, 0, TFailure::NotANumber},  // 0x7F is visible, not a blank
     {"2147483648\n", 0, 0, TFailure::NotANumber},
     {"-2147483649\n", 0, 0, TFailure::NotANumber},
     {"$100000000\n", 0, 0, TFailure::NotANumber},

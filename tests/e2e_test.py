@@ -129,6 +129,30 @@ class Pipes(unittest.TestCase):
                               capture_output=True)
         return made.returncode in (0, 1) and os.path.isdir(os.path.join(locpath, name))
 
+    def test_non_blocking_output_slow_to_drain_loses_nothing(self):
+        # Thousands of re-prompts fill the pipe while nobody reads it; standard
+        # output was left non-blocking, so writes answer EAGAIN until it drains.
+        reprompts = 20000
+        read_end, write_end = os.pipe()
+        os.set_blocking(write_end, False)
+        with subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=write_end,
+                              stderr=subprocess.PIPE) as process:
+            os.close(write_end)
+            process.stdin.write(b"\n" + b"0\n" * reprompts + b"2\n2\n2\n\n\n")
+            process.stdin.close()
+            time.sleep(0.5)
+            out = b""
+            with os.fdopen(read_end, "rb") as reader:
+                while chunk := reader.read(65536):
+                    out += chunk
+            err = process.stderr.read()
+            status = process.wait(TIMEOUT)
+        self.assertEqual(err, b"")
+        self.assertEqual(status, 0)
+        self.assertEqual(out.count(REPROMPT), reprompts)
+        self.assertEqual(len(grids(out)), 3)
+        self.assertTrue(out.endswith(CLOSING))
+
     def test_report_names_the_program_as_started(self):
         with tempfile.TemporaryDirectory() as folder:
             link = os.path.join(folder, "tour")
