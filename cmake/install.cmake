@@ -11,6 +11,12 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
 elseif(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/.git)
   execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
                   OUTPUT_VARIABLE COLUMN_TRICK_SOURCE_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
+  # A commit or a checkout moves HEAD and so configures again, date included.
+  execute_process(COMMAND git rev-parse --absolute-git-dir WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                  OUTPUT_VARIABLE git_dir OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(EXISTS ${git_dir}/logs/HEAD)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${git_dir}/logs/HEAD)
+  endif()
 else()
   file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog trailer REGEX "^ -- " LIMIT_COUNT 1)
   string(REGEX REPLACE "^.*>  " "" changelog_date "${trailer}")
