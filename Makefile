@@ -14,7 +14,8 @@ test:
 	@tests/setup
 	@$(MAKE) --no-print-directory test-setup
 	@tests/part core -- $(MAKE) --no-print-directory test-core
-	@tests/part install -- $(MAKE) --no-print-directory test-install test-deb
+	@tests/part install -- $(MAKE) --no-print-directory test-install
+	@tests/part deb -- $(MAKE) --no-print-directory test-deb
 	@tests/part sanitize -- $(MAKE) --no-print-directory test-sanitize
 	@tests/part fuzz -- $(MAKE) --no-print-directory test-fuzz
 	@tests/part lint -- $(MAKE) --no-print-directory test-lint

@@ -12,8 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TZ=UTC
 
-# shellcheck source=tests/play.sh
-. "$sources/tests/play.sh"
+# shellcheck source=tests/check.sh
+. "$sources/tests/check.sh"
 
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"; }
 version=$(cache_value CMAKE_PROJECT_VERSION "$build")
@@ -38,10 +38,12 @@ dpkg-deb -x "$deb" "$root"
 
 # --- lintian -----------------------------------------------------------------
 lintian_is_clean() {
-  local report
-  report=$(lintian --fail-on error,warning "$deb" 2>&1) || { echo "$report"; return 1; }
-  grep -v 'running with root privileges' <<<"$report"
-  return 0
+  local report status
+  report=$(lintian --fail-on error,warning "$deb" 2>&1)
+  status=$?
+  report=$(grep -v 'running with root privileges' <<<"$report")
+  [ -z "$report" ] || echo "$report"
+  return "$status"
 }
 check "lintian finds no error and no warning" lintian_is_clean
 
@@ -170,7 +172,11 @@ check "COLUMN_TRICK_MAINTAINER names the maintainer" named_by_the_packager
 system="$work/system"
 mkdir -p "$system/var/lib/dpkg/info" "$system/var/lib/dpkg/updates"
 dpkg-query -s libc6 >"$system/var/lib/dpkg/status"
-dpkg_in_root() { dpkg --root="$system" --force-not-root --log=/dev/null "$@" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; return 1; }; }
+# dpkg looks for ldconfig and start-stop-daemon, out of a user's PATH.
+dpkg_in_root() {
+  PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$system" --force-not-root --log=/dev/null "$@" \
+    >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; return 1; }
+}
 check "dpkg installs the package" dpkg_in_root --install "$deb"
 check "the installed game plays a scripted run" plays_the_trick "$system/usr/games/column-trick"
 check "the installed game reports a bad answer" reports_a_bad_answer "$system/usr/games/column-trick"

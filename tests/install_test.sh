@@ -10,8 +10,8 @@ sources=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# shellcheck source=tests/play.sh
-. "$sources/tests/play.sh"
+# shellcheck source=tests/check.sh
+. "$sources/tests/check.sh"
 
 # --- cmake --install ---------------------------------------------------------
 prefix="$work/prefix"

@@ -13,8 +13,8 @@ sources=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# shellcheck source=tests/play.sh
-. "$sources/tests/play.sh"
+# shellcheck source=tests/check.sh
+. "$sources/tests/check.sh"
 
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 maintainer=$(cache_value COLUMN_TRICK_MAINTAINER)
@@ -26,12 +26,17 @@ if [ -e "$sources/.git" ] && [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 
-# The files git would take: tracked ones and new ones not ignored.
+# The files git would take, tracked ones and new ones not ignored; without
+# git, all but the build folders.
 copy_sources() {
-  local into=$1 how=$2
+  local into=$1
+  shift
   mkdir -p "$into"
-  (cd "$sources" && git ls-files -z --cached --others --exclude-standard | xargs -0 tar -c) |
-    (cd "$into" && tar -x $how)
+  if [ -e "$sources/.git" ]; then
+    git -C "$sources" ls-files -z --cached --others --exclude-standard | tar -c -C "$sources" --null -T -
+  else
+    tar -c -C "$sources" --exclude='./build*' .
+  fi | tar -x -C "$into" "$@"
 }
 
 pack() {
@@ -42,10 +47,10 @@ pack() {
 
 first="$work/a/column-trick"
 second="$work/somewhere/else/entirely/column-trick"
-copy_sources "$first" ""
+copy_sources "$first"
 check "a first copy, dates kept, is packed" pack "$first"
 sleep 1
-(umask 077 && copy_sources "$second" "--touch --no-same-permissions")
+(umask 077 && copy_sources "$second" --touch --no-same-permissions)
 pack_under_umask_077() { (umask 077 && pack "$1"); }
 check "a second copy, fresh dates, umask 077, is packed" pack_under_umask_077 "$second"
 

@@ -10,8 +10,8 @@ sources=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# shellcheck source=tests/play.sh
-. "$sources/tests/play.sh"
+# shellcheck source=tests/check.sh
+. "$sources/tests/check.sh"
 
 tree="$work/tree"
 bin="$work/bin"
@@ -30,8 +30,11 @@ stand_in npm 'echo "npm $* in ${PWD##*/}" >>"$LOG"; mkdir -p node_modules; touch
 
 # Runs tests/setup or tests/part in the tree with only $bin on the PATH.
 run() {
+  local script=$1
+  shift
   : >"$work/log"
-  env -i PATH="$bin" LOG="$work/log" FAKE_UID="${uid:-0}" ${ci:+CI=$ci} "$tree/tests/$@" >"$work/out" 2>&1
+  env -i PATH="$bin" LOG="$work/log" FAKE_UID="${uid:-0}" ${ci:+CI=$ci} "$tree/tests/$script" "$@" \
+    >"$work/out" 2>&1
 }
 logged() { grep -c "$1" "$work/log"; }
 

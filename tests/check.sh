@@ -1,5 +1,7 @@
-# Shared by the install and package tests: a tally of checks and two ways to
-# play an installed program. Source it; it needs $work, a scratch folder.
+# Shared by the shell tests: a tally of checks, and two ways to play an
+# installed program. Source it; it needs $work, a scratch folder.
+# shellcheck shell=bash
+: "${work:?a scratch folder}"
 
 passed=0
 failed=0
