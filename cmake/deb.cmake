@@ -16,9 +16,9 @@ endif()
 
 # Debian's default hardening: the compiler already makes a position-independent
 # executable with read-only relocations; fortified libc calls cost next to
-# nothing.
-target_compile_definitions(column_trick_core PRIVATE _FORTIFY_SOURCE=2)
-target_compile_definitions(column-trick PRIVATE _FORTIFY_SOURCE=2)
+# nothing. Undefined first, for compilers that define it themselves.
+target_compile_options(column_trick_core PRIVATE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+target_compile_options(column-trick PRIVATE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
 
 add_custom_target(deb
   COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${COLUMN_TRICK_SOURCE_DATE}

@@ -145,10 +145,16 @@ check "the control file names the game, its version, section and maintainer" des
 # each with a least version; the C++ runtime is linked in, so only the C
 # library remains.
 program="$root/usr/games/column-trick"
+# dpkg knows a library by the path its package ships, with or without /usr.
+owner() {
+  local alias=/usr$1
+  [[ $1 != /usr/* ]] || alias=${1#/usr}
+  { dpkg -S "$1" || dpkg -S "$alias"; } 2>/dev/null | cut -d: -f1
+}
 depends_on_what_it_loads() {
-  local loaded declared
+  local loaded declared library
   loaded=$(ldd "$program" | awk '$2 == "=>" { print $3 } $1 ~ /^\// { print $1 }' |
-    xargs -n1 dpkg -S | cut -d: -f1 | sort -u)
+    while read -r library; do owner "$library"; done | sort -u)
   declared=$(field Depends | tr ',' '\n' | awk '{ print $1 }' | sort -u)
   [ -n "$loaded" ] && [ "$loaded" = "$declared" ] || { echo "loads from: $loaded; depends on: $declared"; return 1; }
   field Depends | tr ',' '\n' | grep -qv '(>= ' && return 1
