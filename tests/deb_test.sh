@@ -110,13 +110,14 @@ check "the manual page is dated by the source date" \
 copyright="$root/usr/share/doc/column-trick/copyright"
 # The copyright file in Debian's format, its licence being LICENSE word for
 # word: its holder, and in its last paragraph the notice below the Copyright
-# line.
+# line. A line of blanks would end that paragraph; " ." stands for an empty one.
 copyright_is_the_license() {
   head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     return 1
+  ! grep -qE '^[[:blank:]]+$' "$copyright" || return 1
   grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' "$sources/LICENSE")" "$copyright" || return 1
   diff <(sed '1,/^Copyright /d' "$sources/LICENSE" | sed '/./,$!d') \
-    <(awk -v RS= 'END { print }' "$copyright" | sed '1d; s/^ //; s/^\.$//')
+    <(awk -v RS= 'END { print }' "$copyright" | sed '1d; s/^ \.$//; s/^ //')
 }
 check "the copyright file is machine-readable and carries LICENSE" copyright_is_the_license
 
