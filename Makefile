@@ -1,23 +1,53 @@
-# The two everyday commands; CMake does the work.
-.PHONY: run test test-install test-sanitize test-fuzz test-lint
+# The two everyday commands; CMake does the work, tests/setup installs what
+# is missing first.
+.PHONY: run test deb test-core test-setup test-install test-deb test-sanitize test-fuzz test-lint
 
 run:
+	@tests/setup run
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
 	cmake --build build-release -j
 	./build-release/column-trick
 
-test: test-install
+# Each part runs only when its tools are there (tests/part); without them it
+# is skipped with a notice, and under CI that fails.
+test:
+	@tests/setup
+	@$(MAKE) --no-print-directory test-setup
+	@tests/part core -- $(MAKE) --no-print-directory test-core
+	@tests/part install -- $(MAKE) --no-print-directory test-install
+	@tests/part deb -- $(MAKE) --no-print-directory test-deb
+	@tests/part sanitize -- $(MAKE) --no-print-directory test-sanitize
+	@tests/part fuzz -- $(MAKE) --no-print-directory test-fuzz
+	@tests/part lint -- $(MAKE) --no-print-directory test-lint
+
+test-core:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON
 	cmake --build build-test -j
 	ctest --test-dir build-test --output-on-failure -j2
-	$(MAKE) --no-print-directory test-sanitize test-fuzz test-lint
 
-# Installs and packs a Release build as a user would, then plays the installed
-# program and reads its manual page and package.
+test-setup:
+	bash tests/setup_test.sh
+
+# The Debian package, in build-deb/ (or DEB_BUILD). A packager names themself
+# once: cmake -S . -B build-deb -DCOLUMN_TRICK_MAINTAINER="Name <address>".
+DEB_BUILD ?= build-deb
+deb:
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF \
+	  -DCOLUMN_TRICK_STATIC=OFF -DCOLUMN_TRICK_STATIC_RUNTIME=ON
+	cmake --build $(DEB_BUILD) -j2 --target deb
+
+# Installs a Release build as a user would, then plays the installed program
+# and reads its manual page.
 test-install:
 	cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
 	cmake --build build-pkg -j
 	bash tests/install_test.sh build-pkg
+
+# The package as lintian and dpkg judge it, then two more builds of it from
+# other folders that must give the same bytes.
+test-deb: deb
+	bash tests/deb_test.sh $(DEB_BUILD)
+	bash tests/reproducible_test.sh $(DEB_BUILD)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # A report aborts the process, so that no test can take it for an expected

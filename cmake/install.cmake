@@ -1,30 +1,34 @@
 # `cmake --install` puts the program in bin/ and its manual page in man6/
-# (games); `cpack -G DEB` in the build folder packs the same files as
-# column-trick_<version>_<arch>.deb.
+# (games). The Debian package lays the same files out its own way
+# (cmake/deb.cmake).
 include(GNUInstallDirs)
+
+# One date for all that a build stamps, so that two builds of one commit are
+# the same bytes: SOURCE_DATE_EPOCH when set, else the last commit's date, else
+# (sources without git) the date of the latest entry of debian/changelog.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(COLUMN_TRICK_SOURCE_DATE "$ENV{SOURCE_DATE_EPOCH}")
+elseif(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/.git)
+  execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                  OUTPUT_VARIABLE COLUMN_TRICK_SOURCE_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
+  # A commit or a checkout moves HEAD and so configures again, date included.
+  execute_process(COMMAND git rev-parse --absolute-git-dir WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                  OUTPUT_VARIABLE git_dir OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(EXISTS ${git_dir}/logs/HEAD)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${git_dir}/logs/HEAD)
+  endif()
+else()
+  file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog trailer REGEX "^ -- " LIMIT_COUNT 1)
+  string(REGEX REPLACE "^.*>  " "" changelog_date "${trailer}")
+  execute_process(COMMAND date -d "${changelog_date}" +%s
+                  OUTPUT_VARIABLE COLUMN_TRICK_SOURCE_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+if(NOT COLUMN_TRICK_SOURCE_DATE MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "No source date (got '${COLUMN_TRICK_SOURCE_DATE}'): set SOURCE_DATE_EPOCH")
+endif()
+set(ENV{SOURCE_DATE_EPOCH} ${COLUMN_TRICK_SOURCE_DATE})  # string(TIMESTAMP) reads it
+string(TIMESTAMP COLUMN_TRICK_DATE "%Y-%m-%d" UTC)
 
 configure_file(man/column-trick.6.in column-trick.6 @ONLY)
 install(TARGETS column-trick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/column-trick.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-
-set(COLUMN_TRICK_MAINTAINER "column-trick <column-trick@localhost>"
-    CACHE STRING "Maintainer named in the Debian package")
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME column-trick)
-set(CPACK_PACKAGE_CONTACT "${COLUMN_TRICK_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION "Un jeu de console : le programme distribue au hasard les nombres
-1 à 27 sur 9 lignes et 3 colonnes ; le joueur choisit un nombre en silence et
-dit trois fois dans quelle colonne il se trouve, puis le programme le nomme.")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The static program needs nothing at run time; a dynamic one gets the
-# libraries it links against.
-if(COLUMN_TRICK_STATIC)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-else()
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-endif()
-include(CPack)

@@ -1,0 +1,29 @@
+# `make deb`, or the target `deb` of a build configured as it does, packs the
+# program as column-trick_<version>_<arch>.deb in the build folder
+# (debian/make-deb). Debian wants the C library shared, so the package is made
+# from a build with COLUMN_TRICK_STATIC off and COLUMN_TRICK_STATIC_RUNTIME on.
+set(COLUMN_TRICK_MAINTAINER "column-trick authors <column-trick@example.org>"
+    CACHE STRING "Maintainer named in the Debian package: Name <address>")
+
+if(COLUMN_TRICK_STATIC OR NOT COLUMN_TRICK_STATIC_RUNTIME OR NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_custom_target(deb
+    COMMAND ${CMAKE_COMMAND} -E echo "The package is made from a Release build with"
+            "-DCOLUMN_TRICK_STATIC=OFF -DCOLUMN_TRICK_STATIC_RUNTIME=ON: run make deb"
+    COMMAND ${CMAKE_COMMAND} -E false
+    VERBATIM)
+  return()
+endif()
+
+# Debian's default hardening: the compiler already makes a position-independent
+# executable with read-only relocations; fortified libc calls cost next to
+# nothing. Undefined first, for compilers that define it themselves.
+target_compile_options(column_trick_core PRIVATE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+target_compile_options(column-trick PRIVATE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+
+add_custom_target(deb
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${COLUMN_TRICK_SOURCE_DATE}
+          ${CMAKE_CURRENT_SOURCE_DIR}/debian/make-deb $<TARGET_FILE:column-trick>
+          ${CMAKE_CURRENT_BINARY_DIR}/column-trick.6 ${PROJECT_VERSION} ${COLUMN_TRICK_MAINTAINER}
+          ${CMAKE_CURRENT_BINARY_DIR}
+  DEPENDS column-trick
+  VERBATIM)

@@ -1,0 +1,44 @@
+# Shared by the shell tests: a tally of checks, and two ways to play an
+# installed program. Source it; it needs $work, a scratch folder.
+# shellcheck shell=bash
+: "${work:?a scratch folder}"
+
+passed=0
+failed=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+    echo "ok   $what"
+  else
+    failed=$((failed + 1))
+    echo "FAIL $what"
+  fi
+}
+
+# A whole scripted run: Enter, column 2 three times, the two closing Enters.
+# The number revealed must be the middle row of column 2 of the third grid.
+plays_the_trick() {
+  local program=$1 out="$work/out" err="$work/err"
+  printf '\n2\n2\n2\n\n\n' | "$program" >"$out" 2>"$err" || return 1
+  [ ! -s "$err" ] || return 1
+  local size
+  size=$(wc -c <"$out")
+  [ "$size" -eq 2760 ] || [ "$size" -eq 2761 ] || return 1
+  local rows middle revealed
+  rows=$(tr -d '\r' <"$out" | grep -E '^ {32}\|[0-9]{2}\|  \|[0-9]{2}\|  \|[0-9]{2}\|$')
+  [ "$(wc -l <<<"$rows")" -eq 27 ] || return 1
+  middle=$(sed -n 23p <<<"$rows" | cut -d'|' -f4)
+  revealed=$(tr -d '\r' <"$out" | sed -n 's/^Le numero que vous avez choisie est le : \([0-9]*\)$/\1/p')
+  [ -n "$revealed" ] && [ "$((10#$middle))" -eq "$revealed" ]
+}
+
+# An answer that is not a number: the report names the program as installed.
+reports_a_bad_answer() {
+  local program=$1 expected
+  expected=$(printf 'Exception EInOutError dans le module column-trick dans 00401201.\r\nSaisie numerique incorrecte.\r\n\r\nx')
+  local err
+  err=$(printf '\nabc\n' | LC_ALL=C "$program" 2>&1 >/dev/null; echo "status $?")
+  [ "$err" = "${expected%x}status 1" ]
+}

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Two builds of the same sources give the same package, byte for byte: copies
+# of the work tree in two other folders, at different times, the second with
+# fresh file dates and a tight umask, each packed by `make deb`. Both must
+# equal the package already in BUILD_DIR, made in the work tree itself from
+# the last commit's date.
+#
+# Usage: tests/reproducible_test.sh BUILD_DIR   (where `make deb` left the package)
+set -uo pipefail
+
+build=$(cd "$1" && pwd)
+sources=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# shellcheck source=tests/check.sh
+. "$sources/tests/check.sh"
+
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+maintainer=$(cache_value COLUMN_TRICK_MAINTAINER)
+reference=$(ls "$build"/column-trick_*.deb)
+# The copies have no git history: they get the date the work tree's build
+# took from it.
+if [ -e "$sources/.git" ] && [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$sources" log -1 --format=%ct)
+fi
+export SOURCE_DATE_EPOCH
+
+# The files git would take, tracked ones and new ones not ignored; without
+# git, all but the build folders.
+copy_sources() {
+  local into=$1
+  shift
+  mkdir -p "$into"
+  if [ -e "$sources/.git" ]; then
+    git -C "$sources" ls-files -z --cached --others --exclude-standard | tar -c -C "$sources" --null -T -
+  else
+    tar -c -C "$sources" --exclude='./build*' .
+  fi | tar -x -C "$into" "$@"
+}
+
+pack() {
+  local tree=$1
+  cmake -S "$tree" -B "$tree/build-deb" "-DCOLUMN_TRICK_MAINTAINER=$maintainer" >"$tree.log" 2>&1 &&
+    make -C "$tree" --no-print-directory deb >>"$tree.log" 2>&1 || { tail -20 "$tree.log"; return 1; }
+}
+
+first="$work/a/column-trick"
+second="$work/somewhere/else/entirely/column-trick"
+copy_sources "$first"
+check "a first copy, dates kept, is packed" pack "$first"
+sleep 1
+(umask 077 && copy_sources "$second" --touch --no-same-permissions)
+pack_under_umask_077() { (umask 077 && pack "$1"); }
+check "a second copy, fresh dates, umask 077, is packed" pack_under_umask_077 "$second"
+
+same_bytes() {
+  cmp "$1" "$2" && return 0
+  diff <(dpkg-deb -I "$1" && dpkg-deb -c "$1") <(dpkg-deb -I "$2" && dpkg-deb -c "$2")
+  return 1
+}
+check "both copies give the same bytes" same_bytes "$first"/build-deb/*.deb "$second"/build-deb/*.deb
+check "and the same as the work tree's package" same_bytes "$reference" "$first"/build-deb/*.deb
+
+echo "reproducible: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
