@@ -2,18 +2,16 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 
 namespace column_trick {
 
 void TEntropySeededRandom::Seed() {
   std::uint64_t seed = 0;
-  // Without a source of entropy the clock still gives a new deal each run.
-  if (getentropy(&seed, sizeof seed) != 0) {
-    seed = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
-  }
+  // Every browser that runs WebAssembly has crypto.getRandomValues behind
+  // getentropy; the time of day would still give a new deal each run.
+  if (getentropy(&seed, sizeof seed) != 0) seed = static_cast<std::uint64_t>(std::time(nullptr));
   Engine.emplace(seed);
 }
 

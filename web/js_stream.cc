@@ -14,9 +14,8 @@ EM_ASYNC_JS(int, JsConsoleRead, (char* buffer, int capacity), {
   return size;
 });
 
-EM_JS(void, JsConsoleWrite, (int stream, const char* data, int size), {
-  Module.consoleWrite(stream, HEAPU8.slice(data, data + size));
-});
+EM_JS(void, JsConsoleWrite, (int stream, const char* data, int size),
+      { Module.consoleWrite(stream, HEAPU8.slice(data, data + size)); });
 
 EM_JS(void, JsProgramEnded, (int status), { Module.programEnded(status); });
 
