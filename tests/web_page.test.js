@@ -322,7 +322,8 @@ test('on a phone: on-screen keys play the trick, nothing scrolls sideways, Rejou
   assert.match(await waitForStatus(page), /code de sortie 0/);
   await page.tap('#replay');
   const again = await waitForEnd(page, START);
-  assert.ok(again.startsWith('\n' + BANNER), 'a fresh run on a cleared console');
+  assert.ok(again.startsWith('\n' + BANNER), 'a fresh run');
+  assert.equal(again.split(START).length, 2, 'on a cleared console');
   assert.equal(await page.$eval('#status', (status) => status.textContent), '');
   await tap('');
   const newDeal = lastGrid(await waitForEnd(page, FIRST));
