@@ -74,7 +74,9 @@ async function openPage(t, url, viewport = { width: 1000, height: 900 }) {
   const page = await browser.newPage();
   const problems = [];
   page.on('console', (message) => {
-    if (['error', 'warn', 'assert'].includes(message.type())) problems.push(`console: ${message.text()}`);
+    if (['error', 'warn', 'assert'].includes(message.type())) {
+      problems.push(`console: ${message.text()}`);
+    }
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('requestfailed', (request) => problems.push(`failed: ${request.url()}`));
@@ -108,23 +110,27 @@ const textOf = (page, kind) =>
     kind,
   );
 
-// Waits until the console's text ends with what is given (a string or a
-// regular expression), that is until the program waits after writing it.
-async function waitForEnd(page, ending) {
+// Waits until the console's text, grown past since characters, ends with
+// what is given (a string or a regular expression), that is until the program
+// waits after writing it.
+async function waitForEnd(page, ending, since = 0) {
   const source = typeof ending === 'string' ? { text: ending } : { regex: ending.source };
   await page.waitForFunction(
-    ({ text, regex }) => {
+    ({ text, regex, since }) => {
       const shown = document.getElementById('output').textContent;
+      if (shown.length <= since) return false;
       return text !== undefined ? shown.endsWith(text) : new RegExp(regex).test(shown);
     },
     { timeout: 15000 },
-    source,
+    { ...source, since },
   );
   return screenText(page);
 }
 
-const waitForStatus = (page) =>
-  page.waitForFunction(() => document.getElementById('status').textContent, { timeout: 15000 }).then((h) => h.jsonValue());
+async function waitForStatus(page) {
+  const status = () => document.getElementById('status').textContent;
+  return (await page.waitForFunction(status, { timeout: 15000 })).jsonValue();
+}
 
 function lastGrid(text) {
   const rows = [...text.matchAll(ROW)].map((match) => match.slice(1).map(Number));
@@ -147,12 +153,13 @@ async function playToReveal(page, pressEnter, answer) {
   let column = columnOf(grid, chosen);
   await answer(column);
   for (let question = 2; question <= 3; question++) {
-    text = await waitForEnd(page, LATER);
+    // A tap's click may come after the tap returns: wait past the last prompt.
+    text = await waitForEnd(page, LATER, text.length);
     assert.ok(text.includes(`  :  ${column}\n`), 'the answer is echoed on its prompt line');
     column = columnOf(lastGrid(text), chosen);
     await answer(column);
   }
-  text = await waitForEnd(page, REVEAL);
+  text = await waitForEnd(page, REVEAL, text.length);
   assert.equal(Number(text.match(REVEAL)[1]), chosen, 'the revealed number is the one chosen');
   return { text, chosen };
 }
@@ -162,7 +169,8 @@ test('plays the whole trick by keyboard, with a re-prompt and Backspace', async 
   assert.equal(await page.title(), 'Le tour des 27 nombres');
   assert.equal(await page.$eval('html', (html) => html.lang), 'fr');
   await waitForEnd(page, START);
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'typed', 'typing goes to the console');
+  const focused = await page.evaluate(() => document.activeElement.id);
+  assert.equal(focused, 'typed', 'typing goes to the console');
 
   let reprompted = false;
   await playToReveal(
@@ -213,7 +221,8 @@ test('an answer that is not a number shows the report apart, and status 1', asyn
   );
   assert.equal(report.role, 'alert');
   assert.notEqual(report.color, report.outputColor);
-  assert.ok((await textOf(page, 'stdout')).join('').endsWith(FIRST), 'nothing more on standard output');
+  const program = (await textOf(page, 'stdout')).join('');
+  assert.ok(program.endsWith(FIRST), 'nothing more on standard output');
   assert.deepEqual(await textOf(page, 'echo'), ['\n', 'abc\n']);
 });
 
@@ -262,7 +271,8 @@ test('a pasted text of several lines sends those lines', async (t) => {
   await page.evaluate(() => {
     const data = new DataTransfer();
     data.setData('text/plain', '\n2\n2\n2\n\n');
-    document.getElementById('typed').dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    const typed = document.getElementById('typed');
+    typed.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, cancelable: true }));
   });
   await waitForEnd(page, CLOSING);
   // Echoed at once, as a terminal echoes what is typed ahead.
@@ -273,7 +283,7 @@ test('a pasted text of several lines sends those lines', async (t) => {
   assert.equal(revealed, lastGrid(program)[4][1], 'the middle of column 2 of the third grid');
 });
 
-test('on a phone: on-screen keys play the trick, nothing scrolls sideways, Rejouer deals anew', async (t) => {
+test('on a phone: the keys play, nothing scrolls sideways, Rejouer deals anew', async (t) => {
   const page = await openPage(t, base + 'index.html', {
     width: 360,
     height: 740,
@@ -286,7 +296,9 @@ test('on a phone: on-screen keys play the trick, nothing scrolls sideways, Rejou
     keys.map((key) => ({ label: key.textContent, ...key.getBoundingClientRect().toJSON() })),
   );
   assert.deepEqual(sizes.map((key) => key.label), ['1', '2', '3', 'Entrée']);
-  for (const key of sizes) assert.ok(key.width >= 44 && key.height >= 44, `${key.label} is ${key.width}x${key.height}`);
+  for (const key of sizes) {
+    assert.ok(key.width >= 44 && key.height >= 44, `${key.label} is ${key.width}x${key.height}`);
+  }
 
   const tap = (line) => page.tap(`#keys button[data-line="${line}"]`);
   const { text } = await playToReveal(page, () => tap(''), (column) => tap(String(column)));

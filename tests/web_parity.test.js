@@ -13,8 +13,10 @@ const path = require('node:path');
 const test = require('node:test');
 
 const root = path.join(__dirname, '..');
-const native = process.env.COLUMN_TRICK_NATIVE || path.join(root, 'build-test/tests/zero-deal/column-trick');
-const wasm = process.env.COLUMN_TRICK_WASM || path.join(root, 'build-web/zero-deal/column-trick.js');
+const native =
+  process.env.COLUMN_TRICK_NATIVE || path.join(root, 'build-test/tests/zero-deal/column-trick');
+const wasm =
+  process.env.COLUMN_TRICK_WASM || path.join(root, 'build-web/zero-deal/column-trick.js');
 
 const transcript = (name) => fs.readFileSync(path.join(root, 'tests/data', name));
 

@@ -6,8 +6,12 @@ const test = require('node:test');
 const { InputQueue, OutputText, splitPaste, endOfFileBytes } = require('./terminal.js');
 
 const text = (bytes) => Buffer.from(bytes).toString('latin1');
+// What a read gives, or 'waiting' if it has not settled soon.
 const settled = (promise) =>
-  Promise.race([promise.then((bytes) => text(bytes)), new Promise((r) => setTimeout(r, 20, 'waiting'))]);
+  Promise.race([
+    promise.then((bytes) => text(bytes)),
+    new Promise((resolve) => setTimeout(resolve, 20, 'waiting')),
+  ]);
 
 test('a read waits for a line, then hands out a line at a time', async () => {
   const input = new InputQueue();
@@ -49,7 +53,8 @@ test('output decodes UTF-8 letters split between writes', () => {
   const out = new OutputText();
   const bytes = Buffer.from('Saisie numérique incorrecte.\r\n');
   const at = bytes.indexOf(0xc3) + 1;
-  assert.equal(out.text(bytes.subarray(0, at)) + out.text(bytes.subarray(at)), 'Saisie numérique incorrecte.\n');
+  const shown = out.text(bytes.subarray(0, at)) + out.text(bytes.subarray(at));
+  assert.equal(shown, 'Saisie numérique incorrecte.\n');
 });
 
 test('a paste sends the lines it completes and leaves the rest on the line', () => {
@@ -58,7 +63,9 @@ test('a paste sends the lines it completes and leaves the rest on the line', () 
     [['ab', '1\r\n2\r\n3', 'z'], { lines: ['ab1', '2'], rest: '3z' }],
     [['1', '2', '3'], { lines: [], rest: '123' }],
   ];
-  for (const [args, expected] of cases) assert.deepEqual(splitPaste(...args), expected, args.join('|'));
+  for (const [args, expected] of cases) {
+    assert.deepEqual(splitPaste(...args), expected, args.join('|'));
+  }
 });
 
 test('Ctrl+Z sends the line so far and the byte 0x1A', () => {
