@@ -1,6 +1,7 @@
 # The two everyday commands; CMake does the work, tests/setup installs what
 # is missing first.
-.PHONY: run test deb test-core test-setup test-install test-deb test-sanitize test-fuzz test-lint
+.PHONY: run test deb web test-core test-setup test-install test-deb test-sanitize test-fuzz \
+        test-lint test-web
 
 run:
 	@tests/setup run
@@ -19,11 +20,29 @@ test:
 	@tests/part sanitize -- $(MAKE) --no-print-directory test-sanitize
 	@tests/part fuzz -- $(MAKE) --no-print-directory test-fuzz
 	@tests/part lint -- $(MAKE) --no-print-directory test-lint
+	@tests/part web -- $(MAKE) --no-print-directory test-web
 
 test-core:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON
 	cmake --build build-test -j
 	ctest --test-dir build-test --output-on-failure -j2
+
+# The page, in build-web/site/: the program compiled to WebAssembly by Debian's
+# emscripten (CMakePresets.json), with the files of the page around it.
+web:
+	cmake --preset web
+	cmake --build --preset web
+
+# The page's line discipline under node; the WebAssembly build under node
+# against the console program, both with the deal fixed, byte for byte; the
+# page played in headless Chromium (Debian's chromium, driven by puppeteer-core
+# from web/node_modules: run `npm ci` in web/ first).
+test-web: web
+	@test -d web/node_modules/puppeteer-core || { echo "test-web: run (cd web && npm ci) first" >&2; exit 1; }
+	cmake --build --preset web --target column-trick-zero-deal
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON
+	cmake --build build-test -j2 --target column_trick_zero_deal
+	node --test web/ tests/web_parity.test.js tests/web_page.test.js
 
 test-setup:
 	bash tests/setup_test.sh

@@ -1,0 +1,22 @@
+#include "web/entropy_random.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <ctime>
+
+namespace column_trick {
+
+void TEntropySeededRandom::Seed() {
+  std::uint64_t seed = 0;
+  // Every browser that runs WebAssembly has crypto.getRandomValues behind
+  // getentropy; the time of day would still give a new deal each run.
+  if (getentropy(&seed, sizeof seed) != 0) seed = static_cast<std::uint64_t>(std::time(nullptr));
+  Engine.emplace(seed);
+}
+
+unsigned TEntropySeededRandom::Below(unsigned count) {
+  return std::uniform_int_distribution<unsigned>(0, count - 1)(*Engine);
+}
+
+}  // namespace column_trick

@@ -1,0 +1,8 @@
+// The program in the page: its deal seeded from the browser's entropy.
+#include "web/entropy_random.h"
+#include "web/web_program.h"
+
+int main() {
+  column_trick::TEntropySeededRandom random;
+  return column_trick::RunWebProgram(random);
+}

@@ -1,0 +1,74 @@
+// The console's line discipline: node --test web/
+'use strict';
+
+const assert = require('node:assert/strict');
+const test = require('node:test');
+const { InputQueue, OutputText, splitPaste, endOfFileBytes } = require('./terminal.js');
+
+const text = (bytes) => Buffer.from(bytes).toString('latin1');
+// What a read gives, or 'waiting' if it has not settled soon.
+const settled = (promise) =>
+  Promise.race([
+    promise.then((bytes) => text(bytes)),
+    new Promise((resolve) => setTimeout(resolve, 20, 'waiting')),
+  ]);
+
+test('a read waits for a line, then hands out a line at a time', async () => {
+  const input = new InputQueue();
+  const first = input.read(64);
+  assert.equal(await settled(first), 'waiting');
+  input.sendText('2\n');
+  input.sendText('3\n');
+  assert.equal(await settled(first), '2\n');
+  assert.equal(await settled(input.read(64)), '3\n');
+  assert.equal(await settled(input.read(64)), 'waiting');
+});
+
+test('a line longer than a read is handed out over several, in order', async () => {
+  const input = new InputQueue();
+  input.sendText('12345\n');
+  input.sendText('x\n');
+  const reads = [];
+  for (let i = 0; i < 3; i++) reads.push(text(await input.read(4)));
+  reads.push(await settled(input.read(4)));
+  assert.deepEqual(reads, ['1234', '5\n', 'x\n', 'waiting']);
+});
+
+test('Ctrl+D is one end of stream: the read after it waits again', async () => {
+  const input = new InputQueue();
+  input.sendText('a\n');
+  input.sendEnd();
+  assert.equal(await settled(input.read(8)), 'a\n');
+  assert.equal(await settled(input.read(8)), '');
+  assert.equal(await settled(input.read(8)), 'waiting');
+});
+
+test('output shows CR LF as a line break, even split between writes', () => {
+  const out = new OutputText();
+  const shown = ['ab\r', '\ncd\r\n\r', '\n', 'e\rf'].map((part) => out.text(Buffer.from(part)));
+  assert.deepEqual(shown, ['ab', '\ncd\n', '\n', 'e\rf']);
+});
+
+test('output decodes UTF-8 letters split between writes', () => {
+  const out = new OutputText();
+  const bytes = Buffer.from('Saisie numérique incorrecte.\r\n');
+  const at = bytes.indexOf(0xc3) + 1;
+  const shown = out.text(bytes.subarray(0, at)) + out.text(bytes.subarray(at));
+  assert.equal(shown, 'Saisie numérique incorrecte.\n');
+});
+
+test('a paste sends the lines it completes and leaves the rest on the line', () => {
+  const cases = [
+    [['', '\n2\n2\n2\n\n\n', ''], { lines: ['', '2', '2', '2', '', ''], rest: '' }],
+    [['ab', '1\r\n2\r\n3', 'z'], { lines: ['ab1', '2'], rest: '3z' }],
+    [['1', '2', '3'], { lines: [], rest: '123' }],
+  ];
+  for (const [args, expected] of cases) {
+    assert.deepEqual(splitPaste(...args), expected, args.join('|'));
+  }
+});
+
+test('Ctrl+Z sends the line so far and the byte 0x1A', () => {
+  assert.deepEqual([...endOfFileBytes('2é')], [0x32, 0xc3, 0xa9, 0x1a]);
+  assert.deepEqual([...endOfFileBytes('')], [0x1a]);
+});
