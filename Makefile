@@ -1,5 +1,5 @@
 # The two everyday commands; CMake does the work.
-.PHONY: run test test-install test-sanitize test-fuzz test-lint
+.PHONY: run test test-install test-sanitize test-fuzz test-lint windows test-windows
 
 run:
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
@@ -10,7 +10,7 @@ test: test-install
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON
 	cmake --build build-test -j
 	ctest --test-dir build-test --output-on-failure -j2
-	$(MAKE) --no-print-directory test-sanitize test-fuzz test-lint
+	$(MAKE) --no-print-directory test-sanitize test-fuzz test-lint test-windows
 
 # Installs and packs a Release build as a user would, then plays the installed
 # program and reads its manual page and package.
@@ -44,3 +44,18 @@ test-lint:
 	cppcheck --project=build-lint/compile_commands.json --library=googletest --std=c++20 \
 	  --enable=warning,style,performance,portability --suppress=missingIncludeSystem \
 	  --suppressions-list=.cppcheck-suppressions --error-exitcode=1 --quiet -j 2
+
+# The native Windows console program, cross-built with mingw-w64 into
+# build-windows/column-trick.exe, and its zip with LISEZMOI.txt.
+WINDOWS_CONFIGURE = cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release
+windows:
+	$(WINDOWS_CONFIGURE)
+	cmake --build build-windows -j2 --target column-trick
+	cd build-windows && cpack -G ZIP
+
+# The Windows program's unit, in-process and end-to-end suites, under wine.
+test-windows:
+	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_TESTS=ON
+	cmake --build build-windows -j2
+	ctest --test-dir build-windows --output-on-failure -j2
