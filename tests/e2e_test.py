@@ -394,17 +394,32 @@ class Dialogue(unittest.TestCase):
         self.assertIn(FIRST_QUESTION + answer + b"\r\n", driver.seen)
 
     @unittest.skipUnless(WINDOWS, "Windows only")
-    def test_on_a_console_the_report_is_in_its_output_code_page(self):
+    def test_on_a_console_the_report_is_in_its_output_code_page_unless_redirected(self):
         # Wine's console on a terminal shows what is written to it in the
         # console's code page, converted to the terminal's UTF-8. chcp sets
         # that code page to 1252 (é is 0xE9), apart from the OEM one, 437 for
         # this locale (é is 0x82, which 1252 shows as a low quotation mark).
+        with tempfile.TemporaryDirectory() as folder:
+            shutil.copy(BINARY, os.path.join(folder, "column-trick.exe"))
+            with self.subTest("on the console"):
+                seen, status = self.fail_on_wine_console(folder, "column-trick.exe", b"incorrecte.")
+                self.assertIn(b"Saisie num\xc3\xa9rique incorrecte.", seen)
+                self.assertEqual(status, 1)
+            with self.subTest("redirected"):
+                _, status = self.fail_on_wine_console(folder, "column-trick.exe 2>report.txt", None)
+                self.assertEqual(status, 1)
+                with open(os.path.join(folder, "report.txt"), "rb") as redirected:
+                    self.assertEqual(redirected.read(), report(b"00401201", b"Saisie num\x82rique incorrecte"))
+
+    def fail_on_wine_console(self, folder, line, shown_last):
+        """Runs cmd's line after chcp 1252 in folder, on a pseudo-terminal, and
+        answers the first question with letters; returns what the terminal
+        showed, up to shown_last, and the exit status."""
         pid, master = pty.fork()
         if pid == 0:
-            os.chdir(os.path.dirname(BINARY))
+            os.chdir(folder)
             os.environ["LC_ALL"] = "C.UTF-8"
-            line = f"chcp 1252 >nul & {os.path.basename(BINARY)}"
-            os.execv(RUNNER, [RUNNER, "cmd", "/c", line])
+            os.execv(RUNNER, [RUNNER, "cmd", "/c", "chcp 1252 >nul & " + line])
         try:
             driver = Interactive(self, master, master)
             driver.read_until(START_PROMPT)
@@ -416,12 +431,12 @@ class Dialogue(unittest.TestCase):
             driver.type(b"\r")
             driver.read_until(b"votre numero ?")
             driver.type(b"abc\r")
-            driver.read_until(b"incorrecte.")
+            if shown_last:
+                driver.read_until(shown_last)
             _, status = os.waitpid(pid, 0)
         finally:
             os.close(master)
-        self.assertIn(b"Saisie num\xc3\xa9rique incorrecte.", driver.seen)
-        self.assertEqual(os.waitstatus_to_exitcode(status), 1)
+        return driver.seen, os.waitstatus_to_exitcode(status)
 
 
 class HugeInput(unittest.TestCase):
