@@ -1,5 +1,5 @@
 # The two everyday commands; CMake does the work.
-.PHONY: run test test-install test-sanitize test-fuzz test-lint windows test-windows
+.PHONY: run test test-install test-sanitize test-fuzz test-lint test-lint-windows windows test-windows
 
 run:
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
@@ -44,10 +44,24 @@ test-lint:
 	cppcheck --project=build-lint/compile_commands.json --library=googletest --std=c++20 \
 	  --enable=warning,style,performance,portability --suppress=missingIncludeSystem \
 	  --suppressions-list=.cppcheck-suppressions --error-exitcode=1 --quiet -j 2
+	$(MAKE) --no-print-directory test-lint-windows
+
+# The same checks over the Windows binding, which only the mingw build
+# compiles: clang stands in for mingw's g++, with its C++ headers.
+test-lint-windows:
+	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_TESTS=ON >/dev/null
+	echo | x86_64-w64-mingw32-g++-win32 -xc++ -E -v - 2>&1 \
+	  | sed -n 's|^ \(/.*/include/c++.*\)|--extra-arg=-isystem\1|p' >build-windows/clang-tidy.args
+	clang-tidy -p build-windows --quiet --extra-arg=--target=x86_64-w64-mingw32 \
+	  --extra-arg=-Wno-unknown-warning-option $$(cat build-windows/clang-tidy.args) app/win_*.cc \
+	  2>build-windows/clang-tidy.log || { cat build-windows/clang-tidy.log; exit 1; }
+	cppcheck -I. --platform=win64 --library=windows --library=googletest --std=c++20 \
+	  --enable=warning,style,performance,portability --suppress=missingIncludeSystem \
+	  --suppressions-list=.cppcheck-suppressions --error-exitcode=1 --quiet -j 2 app/win_*.cc
 
 # The native Windows console program, cross-built with mingw-w64 into
 # build-windows/column-trick.exe, and its zip with LISEZMOI.txt.
-WINDOWS_CONFIGURE = cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake \
+WINDOWS_CONFIGURE = cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake --no-warn-unused-cli \
   -DCMAKE_BUILD_TYPE=Release
 windows:
 	$(WINDOWS_CONFIGURE)
