@@ -1,7 +1,7 @@
 # The two everyday commands; CMake does the work, tests/setup installs what
 # is missing first.
-.PHONY: run test deb web test-core test-setup test-install test-deb test-sanitize test-fuzz \
-        test-lint test-web
+.PHONY: run test deb web windows test-core test-setup test-install test-deb test-sanitize \
+        test-fuzz test-lint test-lint-windows test-web test-windows
 
 run:
 	@tests/setup run
@@ -21,6 +21,7 @@ test:
 	@tests/part fuzz -- $(MAKE) --no-print-directory test-fuzz
 	@tests/part lint -- $(MAKE) --no-print-directory test-lint
 	@tests/part web -- $(MAKE) --no-print-directory test-web
+	@tests/part windows -- $(MAKE) --no-print-directory test-windows test-lint-windows
 
 test-core:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON
@@ -93,3 +94,31 @@ test-lint:
 	cppcheck --project=build-lint/compile_commands.json --library=googletest --std=c++20 \
 	  --enable=warning,style,performance,portability --suppress=missingIncludeSystem \
 	  --suppressions-list=.cppcheck-suppressions --error-exitcode=1 --quiet -j 2
+
+# The same checks over the Windows binding, which only the mingw build
+# compiles: clang stands in for mingw's g++, with its C++ headers.
+test-lint-windows:
+	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_TESTS=ON >/dev/null
+	echo | x86_64-w64-mingw32-g++-win32 -xc++ -E -v - 2>&1 \
+	  | sed -n 's|^ \(/.*/include/c++.*\)|--extra-arg=-isystem\1|p' >build-windows/clang-tidy.args
+	clang-tidy -p build-windows --quiet --extra-arg=--target=x86_64-w64-mingw32 \
+	  --extra-arg=-Wno-unknown-warning-option $$(cat build-windows/clang-tidy.args) app/win_*.cc \
+	  2>build-windows/clang-tidy.log || { cat build-windows/clang-tidy.log; exit 1; }
+	cppcheck -I. --platform=win64 --library=windows --library=googletest --std=c++20 \
+	  --enable=warning,style,performance,portability --suppress=missingIncludeSystem \
+	  --suppressions-list=.cppcheck-suppressions --error-exitcode=1 --quiet -j 2 app/win_*.cc
+
+# The native Windows console program, cross-built with mingw-w64 into
+# build-windows/column-trick.exe, and its zip with LISEZMOI.txt.
+WINDOWS_CONFIGURE = cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake --no-warn-unused-cli \
+  -DCMAKE_BUILD_TYPE=Release
+windows:
+	$(WINDOWS_CONFIGURE)
+	cmake --build build-windows -j2 --target column-trick
+	cd build-windows && cpack -G ZIP
+
+# The Windows program's unit, in-process and end-to-end suites, under wine.
+test-windows:
+	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_TESTS=ON
+	cmake --build build-windows -j2
+	ctest --test-dir build-windows --output-on-failure -j2

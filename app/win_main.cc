@@ -1,0 +1,17 @@
+// Binds the program to a Windows console process: its standard handles, the
+// clock and the console's code page.
+#include <windows.h>
+
+#include "app/program.h"
+#include "app/win_report_locale.h"
+#include "app/win_stream.h"
+
+int main() {
+  const HANDLE errorHandle = GetStdHandle(STD_ERROR_HANDLE);
+  column_trick::TWinSource input(GetStdHandle(STD_INPUT_HANDLE));
+  column_trick::TWinSink output(GetStdHandle(STD_OUTPUT_HANDLE));
+  column_trick::TWinSink errors(errorHandle);
+  column_trick::TClockSeededRandom random;
+  const column_trick::TWinReportLocale locale(errorHandle);
+  return column_trick::RunProgram({input, output, errors, random, locale});
+}

@@ -1,0 +1,52 @@
+#include "app/win_stream.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace column_trick {
+namespace {
+
+// ReadFile and WriteFile count in DWORDs; the console's buffers are far
+// smaller, but a caller may ask for more.
+DWORD Clamped(std::size_t size) {
+  return static_cast<DWORD>(std::min<std::size_t>(size, MAXDWORD));
+}
+
+}  // namespace
+
+TStreamResult ResultOfLastError(unsigned long error, bool reading) {
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+      return TStreamResult::Failure(TStreamResult::AccessDenied, static_cast<int>(error));
+    case ERROR_BROKEN_PIPE:
+      if (reading) return TStreamResult::Failure(TStreamResult::EndOfInput);
+      break;
+    default:
+      break;
+  }
+  return TStreamResult::Failure(TStreamResult::Failed, static_cast<int>(error));
+}
+
+TStreamResult TWinSource::Read(char* buffer, std::size_t capacity) {
+  DWORD read = 0;
+  if (!ReadFile(Handle, buffer, Clamped(capacity), &read, nullptr)) {
+    return ResultOfLastError(GetLastError(), true);
+  }
+  return TStreamResult::Of(read);
+}
+
+TStreamResult TWinSink::Write(const char* data, std::size_t size) {
+  DWORD written = 0;
+  if (!WriteFile(Handle, data, Clamped(size), &written, nullptr)) {
+    return ResultOfLastError(GetLastError(), false);
+  }
+  // A non-blocking pipe with no room answers so; we have no way to wait for
+  // it, and retrying would spin.
+  if (written == 0 && size > 0) {
+    return TStreamResult::Failure(TStreamResult::Failed, ERROR_WRITE_FAULT);
+  }
+  return TStreamResult::Of(written);
+}
+
+}  // namespace column_trick

@@ -1,0 +1,12 @@
+# The Windows edition is one folder to unzip: the program and LISEZMOI.txt, in
+# French with Windows line ends. `cpack -G ZIP` in the build folder (make
+# windows) packs it as column-trick-<version>-win64.zip.
+configure_file(man/LISEZMOI.txt.in LISEZMOI.txt @ONLY NEWLINE_STYLE CRLF)
+install(TARGETS column-trick RUNTIME DESTINATION .)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LISEZMOI.txt DESTINATION .)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME column-trick)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_FILE_NAME column-trick-${PROJECT_VERSION}-win64)
+include(CPack)
