@@ -9,10 +9,10 @@ void TClockSeededRandom::Seed() {
   // directly; spreading two words over the state through a seed_seq would
   // cost several times the rest of the run.
   const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  Engine.emplace(static_cast<std::uint64_t>(ticks));
+  SeedEngine(static_cast<std::uint64_t>(ticks));
 }
 
-unsigned TClockSeededRandom::Below(unsigned count) {
+unsigned TMersenneRandom::Below(unsigned count) {
   // The distribution rejects out-of-range draws instead of reducing modulo
   // count, so every index is equally likely.
   return std::uniform_int_distribution<unsigned>(0, count - 1)(*Engine);

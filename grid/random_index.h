@@ -17,17 +17,25 @@ class TRandomIndex {
   virtual unsigned Below(unsigned count) = 0;
 };
 
-// Mersenne Twister seeded from the high-resolution clock at Seed(), so that the
-// first deal depends on when the user pressed Enter.
-class TClockSeededRandom final : public TRandomIndex {
+// Mersenne Twister, made only when it is seeded: an engine built earlier
+// would first seed itself with its default value, work thrown away at the
+// deal. Each platform's source says where the seed comes from.
+class TMersenneRandom : public TRandomIndex {
  public:
-  void Seed() override;
-  unsigned Below(unsigned count) override;
+  unsigned Below(unsigned count) final;
+
+ protected:
+  void SeedEngine(std::uint64_t seed) { Engine.emplace(seed); }
 
  private:
-  // Made only at Seed(): an engine built earlier would first seed itself with
-  // its default value, work thrown away at the deal.
   std::optional<std::mt19937_64> Engine;
+};
+
+// Seeded from the high-resolution clock at Seed(), so that the first deal
+// depends on when the user pressed Enter.
+class TClockSeededRandom final : public TMersenneRandom {
+ public:
+  void Seed() override;
 };
 
 }  // namespace column_trick

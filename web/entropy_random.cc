@@ -12,11 +12,7 @@ void TEntropySeededRandom::Seed() {
   // Every browser that runs WebAssembly has crypto.getRandomValues behind
   // getentropy; the time of day would still give a new deal each run.
   if (getentropy(&seed, sizeof seed) != 0) seed = static_cast<std::uint64_t>(std::time(nullptr));
-  Engine.emplace(seed);
-}
-
-unsigned TEntropySeededRandom::Below(unsigned count) {
-  return std::uniform_int_distribution<unsigned>(0, count - 1)(*Engine);
+  SeedEngine(seed);
 }
 
 }  // namespace column_trick
