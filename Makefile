@@ -110,7 +110,7 @@ test-lint-windows:
 
 # The native Windows console program, cross-built with mingw-w64 into
 # build-windows/column-trick.exe, and its zip with LISEZMOI.txt.
-WINDOWS_CONFIGURE = cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake --no-warn-unused-cli \
+WINDOWS_CONFIGURE = cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake --no-warn-unused-cli \
   -DCMAKE_BUILD_TYPE=Release
 windows:
 	$(WINDOWS_CONFIGURE)

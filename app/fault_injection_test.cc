@@ -135,10 +135,10 @@ TEST(FaultInjection, EveryFailingReadOrWriteEndsTheRunWithOneReportAndNothingAft
       for (const auto& error : errors) {
         SCOPED_TRACE(std::string(walk.Name) + ": " + (isRead ? "read" : "write") + " call " +
                      std::to_string(at) + " fails with " + std::string(error.Message));
-        const TOutcome run =
-            Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Replace, at, error.Failure));
         // Only a read can end the input.
         if (!isRead && error.Failure.Kind == TStreamResult::EndOfInput) continue;
+        const TOutcome run =
+            Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Replace, at, error.Failure));
         const bool endsInput = isRead && (error.Failure.Kind == TStreamResult::EndOfInput ||
                                           error.Failure.Kind == TStreamResult::Moved);
         if (endsInput) {

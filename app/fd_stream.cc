@@ -39,8 +39,9 @@ TStreamResult TFdSource::Read(char* buffer, std::size_t capacity) {
   for (;;) {
     const ssize_t result = read(Fd, buffer, capacity);
     if (result >= 0) return TStreamResult::Of(static_cast<std::size_t>(result));
-    if (WouldBlock(errno) && WaitUntilReady(Fd, POLLIN)) continue;
-    return ResultOfErrno(errno, true);
+    const int error = errno;
+    if (WouldBlock(error) && WaitUntilReady(Fd, POLLIN)) continue;
+    return ResultOfErrno(error, true);
   }
 }
 
@@ -49,8 +50,9 @@ TStreamResult TFdSink::Write(const char* data, std::size_t size) {
     const ssize_t result = write(Fd, data, size);
     if (result > 0) return TStreamResult::Of(static_cast<std::size_t>(result));
     if (result == 0) return TStreamResult::Failure(TStreamResult::Failed, EIO);
-    if (WouldBlock(errno) && WaitUntilReady(Fd, POLLOUT)) continue;
-    return ResultOfErrno(errno, false);
+    const int error = errno;
+    if (WouldBlock(error) && WaitUntilReady(Fd, POLLOUT)) continue;
+    return ResultOfErrno(error, false);
   }
 }
 

@@ -1,6 +1,6 @@
 # Cross-builds the native Windows console program with Debian's mingw-w64
 # (packages g++-mingw-w64-x86-64 and binutils-mingw-w64-x86-64):
-#   cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake
+#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 # The C compiler is named too: GoogleTest's project enables C.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

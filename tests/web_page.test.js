@@ -70,8 +70,9 @@ after(async () => {
 
 // A page that records every console message, page error and request, and
 // checks at the end that there was no error and no request outside site.
-async function openPage(t, url, viewport = { width: 1000, height: 900 }) {
+async function openPage(t, url, viewport = { width: 1000, height: 900 }, prepare = null) {
   const page = await browser.newPage();
+  if (prepare) await page.evaluateOnNewDocument(prepare);
   const problems = [];
   page.on('console', (message) => {
     if (['error', 'warn', 'assert'].includes(message.type())) {
@@ -224,6 +225,22 @@ test('an answer that is not a number shows the report apart, and status 1', asyn
   const program = (await textOf(page, 'stdout')).join('');
   assert.ok(program.endsWith(FIRST), 'nothing more on standard output');
   assert.deepEqual(await textOf(page, 'echo'), ['\n', 'abc\n']);
+});
+
+test('a program that aborts still ends the run on the page', async (t) => {
+  // The module as if its program hit abort() once started.
+  const aborting = () =>
+    Object.defineProperty(window, 'createColumnTrick', {
+      configurable: true,
+      set() {},
+      get: () => (settings) => {
+        setTimeout(() => settings.onAbort('abort()'), 0);
+        return new Promise(() => {});
+      },
+    });
+  const page = await openPage(t, base + 'index.html', undefined, aborting);
+  assert.match(await waitForStatus(page), /code de sortie 1/);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Rejouer');
 });
 
 test('Ctrl+D at a question ends the input', async (t) => {

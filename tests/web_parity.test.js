@@ -54,7 +54,10 @@ process.on('exit', () => fs.rmSync(scratch, { recursive: true, force: true }));
 
 // stdin is the input as a file, or through a pipe.
 function run(command, args, bytes, through) {
-  const options = { timeout: 30000, maxBuffer: 64 << 20 };
+  // The page writes the report in UTF-8; so does the console program in a
+  // UTF-8 locale, whatever the caller's.
+  const env = { ...process.env, LC_ALL: 'C.UTF-8' };
+  const options = { timeout: 30000, maxBuffer: 64 << 20, env };
   let fd = null;
   if (through === 'file') {
     const file = path.join(scratch, 'input');

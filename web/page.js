@@ -68,6 +68,7 @@
   }
 
   function finish(thisRun, exitStatus) {
+    if (thisRun.ended) return;
     thisRun.ended = true;
     form.hidden = true;
     keys.forEach((key) => (key.disabled = true));
@@ -97,6 +98,9 @@
         if (run === thisRun) show(streams[stream].text(bytes), stream === 2 ? 'stderr' : null);
       },
       programEnded: (exitStatus) => finish(thisRun, exitStatus),
+      // A program that aborts never hands over its status; the page must still
+      // say that it ended and offer another run.
+      onAbort: () => finish(thisRun, 1),
     }).catch((error) => {
       finish(thisRun, 1);
       status.textContent = 'Le programme n’a pas pu démarrer : ' + error;
