@@ -1,7 +1,7 @@
 # The two everyday commands; CMake does the work, tests/setup installs what
 # is missing first.
 .PHONY: run test deb web windows test-core test-setup test-install test-deb test-sanitize \
-        test-fuzz test-lint test-lint-windows test-web test-windows
+        test-fuzz test-lint test-lint-web test-lint-windows test-web test-windows
 
 run:
 	@tests/setup run
@@ -20,7 +20,7 @@ test:
 	@tests/part sanitize -- $(MAKE) --no-print-directory test-sanitize
 	@tests/part fuzz -- $(MAKE) --no-print-directory test-fuzz
 	@tests/part lint -- $(MAKE) --no-print-directory test-lint
-	@tests/part web -- $(MAKE) --no-print-directory test-web
+	@tests/part web -- $(MAKE) --no-print-directory test-web test-lint-web
 	@tests/part windows -- $(MAKE) --no-print-directory test-windows test-lint-windows
 
 test-core:
@@ -107,6 +107,17 @@ test-lint-windows:
 	cppcheck -I. --platform=win64 --library=windows --library=googletest --std=c++20 \
 	  --enable=warning,style,performance,portability --suppress=missingIncludeSystem \
 	  --suppressions-list=.cppcheck-suppressions --error-exitcode=1 --quiet -j 2 app/win_*.cc
+
+# The same checks over the page's C++, which only the emscripten build
+# compiles: clang stands in for em++, with emscripten's system headers.
+test-lint-web: web
+	clang-tidy -p build-web --quiet --extra-arg=--target=wasm32-unknown-emscripten \
+	  $$(em++ --cflags | tr ' ' '\n' | sed -n 's/^\(-D.*\|--sysroot=.*\)$$/--extra-arg=\1/p') \
+	  web/*.cc tests/zero_deal_web_main.cc 2>build-web/clang-tidy.log \
+	  || { cat build-web/clang-tidy.log; exit 1; }
+	cppcheck -I. --std=c++20 --enable=warning,style,performance,portability \
+	  --suppress=missingIncludeSystem --suppressions-list=.cppcheck-suppressions \
+	  --error-exitcode=1 --quiet -j 2 web/*.cc tests/zero_deal_web_main.cc
 
 # The native Windows console program, cross-built with mingw-w64 into
 # build-windows/column-trick.exe, and its zip with LISEZMOI.txt.
