@@ -3,6 +3,9 @@
 # shellcheck shell=bash
 : "${work:?a scratch folder}"
 
+# cache_value NAME BUILD_DIR: a variable of that build's CMake cache.
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"; }
+
 passed=0
 failed=0
 check() {

@@ -15,7 +15,6 @@ export TZ=UTC
 # shellcheck source=tests/check.sh
 . "$sources/tests/check.sh"
 
-cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"; }
 version=$(cache_value CMAKE_PROJECT_VERSION "$build")
 arch=$(dpkg --print-architecture)
 deb="$build/column-trick_${version}_${arch}.deb"

@@ -16,14 +16,11 @@ trap 'rm -rf "$work"' EXIT
 # shellcheck source=tests/check.sh
 . "$sources/tests/check.sh"
 
-cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-maintainer=$(cache_value COLUMN_TRICK_MAINTAINER)
+maintainer=$(cache_value COLUMN_TRICK_MAINTAINER "$build")
 reference=$(ls "$build"/column-trick_*.deb)
 # The copies have no git history: they get the date the work tree's build
 # took from it.
-if [ -e "$sources/.git" ] && [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git -C "$sources" log -1 --format=%ct)
-fi
+SOURCE_DATE_EPOCH=$(cache_value COLUMN_TRICK_SOURCE_DATE "$build")
 export SOURCE_DATE_EPOCH
 
 # The files git would take, tracked ones and new ones not ignored; without
