@@ -1,31 +1,14 @@
 #include "app/posix_program.h"
 
-#include <langinfo.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <csignal>
 
 #include "app/fd_stream.h"
+#include "app/posix_report_locale.h"
 #include "app/program.h"
 
 namespace column_trick {
-namespace {
-
-class TPosixReportLocale final : public TReportLocale {
- public:
-  explicit TPosixReportLocale(const char* argv0) : Argv0(argv0) {}
-  std::string Module() const override { return std::string(ModuleName(Argv0)); }
-  std::string InConsoleCharset(std::string_view utf8) const override {
-    std::setlocale(LC_CTYPE, "");
-    return ToCharset(utf8, CharsetOfCodeset(nl_langinfo(CODESET)));
-  }
-
- private:
-  const char* Argv0;
-};
-
-}  // namespace
 
 int RunPosixProgram(const char* argv0, TRandomIndex& random) {
   // A reader that goes away must give a write error we can report, not kill us.

@@ -13,16 +13,8 @@ namespace column_trick {
 
 enum class TCharset : std::uint8_t { Utf8, Latin1, Ascii };
 
-// Maps a locale's codeset name (nl_langinfo(CODESET)) to how the report's
-// accented letters can be written; sets without them get the letters
-// unaccented.
-TCharset CharsetOfCodeset(std::string_view codeset);
-
 // The report's UTF-8 text in charset.
 std::string ToCharset(std::string_view utf8, TCharset charset);
-
-// The last component of argv[0], or the program's own name when there is none.
-std::string_view ModuleName(const char* argv0);
 
 // What the report needs to know of the system it is shown on. Asked only when
 // a report is written, so a normal run never pays for looking it up.
