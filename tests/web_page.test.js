@@ -200,11 +200,17 @@ test('plays the whole trick by keyboard, with a re-prompt and Backspace', async 
   assert.equal(await page.$eval('#output', (output) => output.querySelector('.stderr')), null);
 });
 
-test('an answer that is not a number shows the report apart, and status 1', async (t) => {
+// A fresh page, started with Enter, waiting for the first answer.
+async function openAtFirstQuestion(t) {
   const page = await openPage(t, base + 'index.html');
   await waitForEnd(page, START);
   await page.keyboard.press('Enter');
   await waitForEnd(page, FIRST);
+  return page;
+}
+
+test('an answer that is not a number shows the report apart, and status 1', async (t) => {
+  const page = await openAtFirstQuestion(t);
   await page.keyboard.type('abc');
   await page.keyboard.press('Enter');
   assert.match(await waitForStatus(page), /erreur.*code de sortie 1/);
@@ -244,10 +250,7 @@ test('a program that aborts still ends the run on the page', async (t) => {
 });
 
 test('Ctrl+D at a question ends the input', async (t) => {
-  const page = await openPage(t, base + 'index.html');
-  await waitForEnd(page, START);
-  await page.keyboard.press('Enter');
-  await waitForEnd(page, FIRST);
+  const page = await openAtFirstQuestion(t);
   await page.keyboard.down('Control');
   await page.keyboard.press('d');
   await page.keyboard.up('Control');
