@@ -200,6 +200,18 @@ test('plays the whole trick by keyboard, with a re-prompt and Backspace', async 
   assert.equal(await page.$eval('#output', (output) => output.querySelector('.stderr')), null);
 });
 
+// Plays to the reveal as a person at a keyboard: each answer typed, then Enter.
+function typeToReveal(page) {
+  return playToReveal(
+    page,
+    () => page.keyboard.press('Enter'),
+    async (column) => {
+      await page.keyboard.type(String(column));
+      await page.keyboard.press('Enter');
+    },
+  );
+}
+
 // A fresh page, started with Enter, waiting for the first answer.
 async function openAtFirstQuestion(t) {
   const page = await openPage(t, base + 'index.html');
@@ -266,14 +278,7 @@ test('Ctrl+Z sends 0x1A, which ends the input, and the browser does not undo', a
       if (event.inputType === 'historyUndo') window.undone++;
     });
   });
-  await playToReveal(
-    page,
-    () => page.keyboard.press('Enter'),
-    async (column) => {
-      await page.keyboard.type(String(column));
-      await page.keyboard.press('Enter');
-    },
-  );
+  await typeToReveal(page);
   // Typed and then Ctrl+Z at the Enter after the reveal: the end of the input
   // there is a normal end, through the closing wait.
   await page.keyboard.type('ab');
@@ -381,12 +386,5 @@ test('the on-screen keys work from the keyboard too', async (t) => {
 
 test('plays from file:// too', async (t) => {
   const page = await openPage(t, pathToFileURL(path.join(site, 'index.html')).href);
-  await playToReveal(
-    page,
-    () => page.keyboard.press('Enter'),
-    async (column) => {
-      await page.keyboard.type(String(column));
-      await page.keyboard.press('Enter');
-    },
-  );
+  await typeToReveal(page);
 });
