@@ -102,11 +102,11 @@ test-lint-windows:
 	echo | x86_64-w64-mingw32-g++-win32 -xc++ -E -v - 2>&1 \
 	  | sed -n 's|^ \(/.*/include/c++.*\)|--extra-arg=-isystem\1|p' >build-windows/clang-tidy.args
 	clang-tidy -p build-windows --quiet --extra-arg=--target=x86_64-w64-mingw32 \
-	  --extra-arg=-Wno-unknown-warning-option $$(cat build-windows/clang-tidy.args) app/win_*.cc \
+	  --extra-arg=-Wno-unknown-warning-option $$(cat build-windows/clang-tidy.args) windows/*.cc \
 	  2>build-windows/clang-tidy.log || { cat build-windows/clang-tidy.log; exit 1; }
 	cppcheck -I. --platform=win64 --library=windows --library=googletest --std=c++20 \
 	  --enable=warning,style,performance,portability --suppress=missingIncludeSystem \
-	  --suppressions-list=.cppcheck-suppressions --error-exitcode=1 --quiet -j 2 app/win_*.cc
+	  --suppressions-list=.cppcheck-suppressions --error-exitcode=1 --quiet -j 2 windows/*.cc
 
 # The same checks over the page's C++, which only the emscripten build
 # compiles: clang stands in for em++, with emscripten's system headers.

@@ -7,11 +7,11 @@
 #include <random>
 #include <string>
 
-#include "app/program.h"
 #include "console/scripted_streams.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/reference_reading.h"
 #include "fuzz/trick_transcript.h"
+#include "trick/program.h"
 
 namespace column_trick {
 namespace {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The wine session of the Windows build's tests, run by CTest as the fixture
-# "wine" (cmake/wine.cmake).
+# "wine" (windows/wine.cmake).
 #
 #   wine_session.sh WINE_DIR LOADER SERVER start
 #     makes the prefix WINE_DIR/prefix if it is not there yet (wineboot -i,

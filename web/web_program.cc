@@ -1,6 +1,6 @@
 #include "web/web_program.h"
 
-#include "app/program.h"
+#include "trick/program.h"
 #include "web/js_stream.h"
 
 namespace column_trick {

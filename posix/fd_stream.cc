@@ -1,4 +1,4 @@
-#include "app/fd_stream.h"
+#include "posix/fd_stream.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "app/run_trick.h"
+#include "trick/run_trick.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "app/posix_report_locale.h"
+#include "posix/posix_report_locale.h"
 
 #include <langinfo.h>
 

@@ -1,4 +1,4 @@
-#include "app/run_trick.h"
+#include "trick/run_trick.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/program.h"
 #include "console/scripted_streams.h"
 #include "grid/scripted_random.h"
+#include "trick/program.h"
 
 namespace column_trick {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/win_stream.h"
+#include "windows/win_stream.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

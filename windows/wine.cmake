@@ -7,7 +7,7 @@ set(COLUMN_TRICK_WINE_LOADER /usr/lib/wine/wine64 CACHE FILEPATH "wine's 64-bit 
 set(COLUMN_TRICK_WINE_SERVER /usr/lib/wine/wineserver CACHE FILEPATH "wine's server")
 
 set(column_trick_wine_dir ${CMAKE_BINARY_DIR}/wine)
-configure_file(cmake/wine-run.in ${column_trick_wine_dir}/run @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${column_trick_wine_dir}/run @ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${column_trick_wine_dir}/run)
 
 function(column_trick_wine_session)

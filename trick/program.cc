@@ -1,8 +1,8 @@
-#include "app/program.h"
+#include "trick/program.h"
 
-#include "app/run_trick.h"
 #include "console/console.h"
 #include "console/in_out_error.h"
+#include "trick/run_trick.h"
 
 namespace column_trick {
 

@@ -1,12 +1,12 @@
-#include "app/posix_program.h"
+#include "posix/posix_program.h"
 
 #include <unistd.h>
 
 #include <csignal>
 
-#include "app/fd_stream.h"
-#include "app/posix_report_locale.h"
-#include "app/program.h"
+#include "posix/fd_stream.h"
+#include "posix/posix_report_locale.h"
+#include "trick/program.h"
 
 namespace column_trick {
 

@@ -1,6 +1,6 @@
 # `cmake --install` puts the program in bin/ and its manual page in man6/
 # (games). The Debian package lays the same files out its own way
-# (cmake/deb.cmake).
+# (posix/deb.cmake).
 include(GNUInstallDirs)
 
 # One date for all that a build stamps, so that two builds of one commit are

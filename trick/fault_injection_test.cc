@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/program.h"
 #include "console/read_place.h"
 #include "console/scripted_streams.h"
 #include "grid/scripted_random.h"
+#include "trick/program.h"
 
 namespace column_trick {
 namespace {

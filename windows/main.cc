@@ -2,9 +2,9 @@
 // clock and the console's code page.
 #include <windows.h>
 
-#include "app/program.h"
-#include "app/win_report_locale.h"
-#include "app/win_stream.h"
+#include "trick/program.h"
+#include "windows/win_report_locale.h"
+#include "windows/win_stream.h"
 
 int main() {
   const HANDLE errorHandle = GetStdHandle(STD_ERROR_HANDLE);

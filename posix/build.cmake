@@ -1,0 +1,24 @@
+# The POSIX door: the program as a process of a Unix system, bound to its file
+# descriptors, clock and locale; installed by CMake or packaged for Debian.
+set(door ${CMAKE_CURRENT_LIST_DIR})
+add_library(column_trick_binding STATIC ${door}/fd_stream.cc ${door}/posix_program.cc
+                                       ${door}/posix_report_locale.cc)
+target_link_libraries(column_trick_binding PUBLIC column_trick_core)
+set(column_trick_door_tests ${door}/fd_stream_test.cc ${door}/posix_report_locale_test.cc)
+
+add_executable(column-trick ${door}/main.cc)
+target_link_libraries(column-trick PRIVATE column_trick_binding)
+if(COLUMN_TRICK_STATIC OR COLUMN_TRICK_STATIC_RUNTIME)
+  # One file with no run-time loading: starting it costs a fraction of what
+  # resolving the shared C++ runtime would. Debian wants the C library shared,
+  # which costs only the loader's work for the few functions taken from it.
+  column_trick_link_lean(column-trick)
+  if(COLUMN_TRICK_STATIC)
+    target_link_options(column-trick PRIVATE -static)
+  else()
+    target_link_options(column-trick PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endif()
+
+include(${door}/install.cmake)
+include(${door}/deb.cmake)

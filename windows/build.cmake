@@ -1,0 +1,28 @@
+# The Windows door: a console program bound to the standard handles, the clock
+# and the console's code page, cross-built with mingw-w64 and zipped with its
+# LISEZMOI.txt; its tests run under wine.
+set(door ${CMAKE_CURRENT_LIST_DIR})
+
+# Every program, tests included, carries its C++ runtime: none has to find
+# mingw's DLLs at run time. One file to copy, needing no DLL beyond Windows'
+# own.
+add_link_options(-static)
+
+# The tests run under wine; the wrapper that does so must be known before any
+# program is defined.
+if(CMAKE_CROSSCOMPILING AND NOT COLUMN_TRICK_TESTS STREQUAL "OFF")
+  include(${door}/wine.cmake)
+endif()
+
+add_library(column_trick_binding STATIC ${door}/win_report_locale.cc ${door}/win_stream.cc)
+target_link_libraries(column_trick_binding PUBLIC column_trick_core)
+set(column_trick_door_tests ${door}/win_report_locale_test.cc ${door}/win_stream_test.cc)
+
+add_executable(column-trick ${door}/main.cc)
+target_link_libraries(column-trick PRIVATE column_trick_binding)
+if(COLUMN_TRICK_STATIC OR COLUMN_TRICK_STATIC_RUNTIME)
+  column_trick_link_lean(column-trick)
+  target_link_options(column-trick PRIVATE -static-libstdc++ -static-libgcc)
+endif()
+
+include(${door}/package.cmake)
