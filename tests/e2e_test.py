@@ -199,6 +199,28 @@ class Pipes(unittest.TestCase):
         self.assertEqual(len(grids(out)), 3)
         self.assertTrue(out.endswith(CLOSING))
 
+    @unittest.skipIf(WINDOWS, "Windows has no non-blocking descriptors")
+    def test_non_blocking_input_slow_to_come_is_waited_for(self):
+        # Standard input was left non-blocking by whoever shares it, and its
+        # writer types slowly: reads answer EAGAIN until a line arrives.
+        read_end, write_end = os.pipe()
+        os.set_blocking(read_end, False)
+        with subprocess.Popen([BINARY], stdin=read_end, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE) as process:
+            os.close(read_end)
+            with os.fdopen(write_end, "wb", buffering=0) as writer:
+                try:
+                    for line in [b"\n", b"2\n", b"2\n", b"2\n", b"\n", b"\n"]:
+                        time.sleep(0.1)
+                        writer.write(line)
+                except BrokenPipeError:
+                    pass  # the program has ended early; what it wrote tells why
+            out, err = process.communicate(timeout=TIMEOUT)
+        self.assertEqual(err, b"")
+        self.assertEqual(process.returncode, 0)
+        self.assertEqual(len(grids(out)), 3)
+        self.assertTrue(out.endswith(CLOSING))
+
     @unittest.skipIf(WINDOWS, "Windows names the program by its file; see the next test")
     def test_report_names_the_program_as_started(self):
         with tempfile.TemporaryDirectory() as folder:
