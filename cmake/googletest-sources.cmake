@@ -9,21 +9,21 @@ if(NOT EXISTS ${COLUMN_TRICK_GOOGLETEST_SOURCES}/CMakeLists.txt)
   return()
 endif()
 
-# GoogleTest is built with its own warnings, not this project's, and with
-# mingw its platform hook comes from cmake/googletest-mingw, for it and for
-# every test that includes it.
+# GoogleTest is built with its own warnings, not this project's. A door may
+# give it a platform hook (GoogleTest's gtest/internal/custom headers) in
+# COLUMN_TRICK_GOOGLETEST_HOOK, for it and for every test that includes it.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(googletest_hook ${CMAKE_CURRENT_LIST_DIR}/googletest-mingw)
+set(googletest_hook ${COLUMN_TRICK_GOOGLETEST_HOOK})
 get_property(project_options DIRECTORY PROPERTY COMPILE_OPTIONS)
 get_property(project_includes DIRECTORY PROPERTY INCLUDE_DIRECTORIES)
 set_property(DIRECTORY PROPERTY COMPILE_OPTIONS "")
-if(MINGW)
+if(googletest_hook)
   include_directories(BEFORE ${googletest_hook})
 endif()
 add_subdirectory(${COLUMN_TRICK_GOOGLETEST_SOURCES} googletest EXCLUDE_FROM_ALL)
 set_property(DIRECTORY PROPERTY COMPILE_OPTIONS ${project_options})
 set_property(DIRECTORY PROPERTY INCLUDE_DIRECTORIES ${project_includes})
-if(MINGW)
+if(googletest_hook)
   foreach(library gtest gmock)
     target_include_directories(${library} SYSTEM BEFORE INTERFACE ${googletest_hook})
   endforeach()

@@ -8,6 +8,9 @@ set(door ${CMAKE_CURRENT_LIST_DIR})
 # own.
 add_link_options(-static)
 
+# mingw's win32-threads runtime lacks what GoogleTest's default port uses.
+set(COLUMN_TRICK_GOOGLETEST_HOOK ${door}/googletest-hook)
+
 # The tests run under wine; the wrapper that does so must be known before any
 # program is defined.
 if(CMAKE_CROSSCOMPILING AND NOT COLUMN_TRICK_TESTS STREQUAL "OFF")
