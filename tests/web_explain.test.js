@@ -144,6 +144,9 @@ async function readSection(page) {
   };
 }
 
+const shoot = async (page, name) =>
+  (await page.$('#explanation')).screenshot({ path: path.join(shots, name) });
+
 async function axeViolations(page) {
   await page.evaluate(axeSource);
   return page.evaluate(async () => {
@@ -160,7 +163,10 @@ async function checkSection(page, { chosen, grids }) {
   const section = await readSection(page);
   assert.equal(section.role, 'region');
   assert.equal(section.name, TITLE);
-  assert.deepEqual(section.tables.map((table) => table.name), ['1re grille', '2e grille', '3e grille']);
+  assert.deepEqual(
+    section.tables.map((table) => table.name),
+    ['1re grille', '2e grille', '3e grille'],
+  );
   const counts = section.tables.map((table, index) => {
     const named = columnOf(grids[index], chosen);
     assert.deepEqual(
@@ -177,14 +183,16 @@ async function checkSection(page, { chosen, grids }) {
   assert.deepEqual(counts, [9, 3, 1]);
 }
 
-test('by keyboard: the section at the reveal, its tables as read aloud, Rejouer removes it', async (t) => {
+test('by keyboard: shown at the reveal, read aloud as tables, removed by Rejouer', async (t) => {
   const page = await openPage(t, { width: 1000, height: 900 });
   const game = await playToReveal(page, async (line) => {
     await page.keyboard.type(line);
     await page.keyboard.press('Enter');
   });
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'typed', 'typing stays in the console');
-  assert.match(await page.$eval('#explanation-news', (news) => news.textContent), /^Comment je l'ai trouvé/);
+  const focused = await page.evaluate(() => document.activeElement.id);
+  assert.equal(focused, 'typed', 'typing stays in the console');
+  const news = await page.$eval('#explanation-news', (element) => element.textContent);
+  assert.match(news, /^Comment je l'ai trouvé/);
   await checkSection(page, game);
   assert.deepEqual(await axeViolations(page), []);
 
@@ -194,7 +202,7 @@ test('by keyboard: the section at the reveal, its tables as read aloud, Rejouer 
   );
   assert.ok(boxes[0].right <= boxes[1].left && boxes[1].right <= boxes[2].left, 'in a row');
   assert.ok(boxes.every((box) => Math.abs(box.bottom - boxes[0].bottom) < 1), 'level');
-  await (await page.$('#explanation')).screenshot({ path: path.join(shots, 'explanation-desktop.png') });
+  await shoot(page, 'explanation-desktop.png');
 
   // Reachable with Tab from the console.
   for (let presses = 0; presses < 8; presses++) {
@@ -221,8 +229,9 @@ test('by keyboard: the section at the reveal, its tables as read aloud, Rejouer 
   );
 });
 
-test('on a 320-px phone by taps: grids stacked and whole, marks beyond colour, both themes', async (t) => {
-  const page = await openPage(t, { width: 320, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+test('by taps on a 320-px phone: grids stacked and whole, marks beyond colour', async (t) => {
+  const phone = { width: 320, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const page = await openPage(t, phone);
   const game = await playToReveal(page, (line) => page.tap(`#keys button[data-line="${line}"]`));
   await checkSection(page, game);
 
@@ -232,11 +241,16 @@ test('on a 320-px phone by taps: grids stacked and whole, marks beyond colour, b
     const cells = [...section.querySelectorAll('td')].filter((cell) => cell.textContent);
     const marked = (cell) => {
       const mark = cell.querySelector('.mark');
-      return { bold: Number(style(cell).fontWeight) >= 700, ring: mark ? parseFloat(style(mark).borderTopWidth) : 0 };
+      return {
+        bold: Number(style(cell).fontWeight) >= 700,
+        ring: mark ? parseFloat(style(mark).borderTopWidth) : 0,
+      };
     };
     return {
       overflow: document.documentElement.scrollWidth - window.innerWidth,
-      tables: [...section.querySelectorAll('table')].map((table) => table.getBoundingClientRect().toJSON()),
+      tables: [...section.querySelectorAll('table')].map((table) =>
+        table.getBoundingClientRect().toJSON(),
+      ),
       smallest: Math.min(...cells.map((cell) => parseFloat(style(cell).fontSize))),
       candidates: cells.filter((cell) => cell.textContent.endsWith('candidat')).map(marked),
       others: cells.filter((cell) => !cell.textContent.endsWith('candidat')).map(marked),
@@ -248,9 +262,10 @@ test('on a 320-px phone by taps: grids stacked and whole, marks beyond colour, b
     if (index > 0) assert.ok(box.top >= layout.tables[index - 1].bottom, 'stacked');
   }
   assert.ok(layout.smallest >= 16, `numbers at ${layout.smallest}px`);
-  assert.ok(layout.candidates.every((cell) => cell.bold && cell.ring >= 2), 'candidates bold and ringed');
+  const ringed = layout.candidates.every((cell) => cell.bold && cell.ring >= 2);
+  assert.ok(ringed, 'candidates bold and ringed');
   assert.ok(layout.others.every((cell) => !cell.bold && cell.ring === 0), 'the others plain');
-  await (await page.$('#explanation')).screenshot({ path: path.join(shots, 'explanation-phone.png') });
+  await shoot(page, 'explanation-phone.png');
 
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   assert.deepEqual(await axeViolations(page), [], 'in the dark theme');

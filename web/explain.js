@@ -28,13 +28,17 @@
     const head = element('tr', {}, element('td'));
     for (let column = 1; column <= 3; column++) {
       const header = element('th', { scope: 'col', ...isNamed(column) });
-      header.append(unseen('Colonne '), element('span', { 'aria-hidden': 'true' }, 'col. '), String(column));
-      if (column === step.named) header.append(unseen(', '), element('span', { class: 'tag' }, 'nommée'));
+      const short = element('span', { 'aria-hidden': 'true' }, 'col. ');
+      header.append(unseen('Colonne '), short, String(column));
+      if (column === step.named) {
+        header.append(unseen(', '), element('span', { class: 'tag' }, 'nommée'));
+      }
       head.append(header);
     }
     const body = element('tbody');
     step.grid.forEach((row, rowIndex) => {
-      const line = element('tr', {}, element('th', { scope: 'row' }, unseen('Ligne '), String(rowIndex + 1)));
+      const rowHeader = element('th', { scope: 'row' }, unseen('Ligne '), String(rowIndex + 1));
+      const line = element('tr', {}, rowHeader);
       row.forEach((number, columnIndex) => {
         const cell = element('td', isNamed(columnIndex + 1));
         if (candidates.has(number)) {
@@ -59,14 +63,14 @@
   function render(game) {
     const [first, second, third] = game.steps;
     const texts = [
-      `Vous avez nommé la colonne ${first.named} : votre nombre est l'un de ces 9.`,
+      `Vous avez nommé la colonne ${first.named}\u00a0: votre nombre est l'un de ces 9.`,
       `Le programme a ramassé les colonnes en mettant la colonne ${first.named} au milieu ` +
-        'du paquet, puis a redistribué les nombres ligne par ligne : ces 9 candidats sont ' +
+        'du paquet, puis a redistribué les nombres ligne par ligne\u00a0: ces 9 candidats sont ' +
         `retombés sur les lignes 4 à 6. Dans la colonne ${second.named}, que vous avez ` +
         'nommée, il en reste 3.',
       'Ramassés au milieu de la colonne nommée, donc au milieu du milieu du paquet, ces 3 ' +
         'candidats sont retombés sur la ligne 5, un par colonne. La colonne ' +
-        `${third.named} en garde un seul : ${third.candidates.join(', ')}.`,
+        `${third.named} en garde un seul\u00a0: ${third.candidates.join(', ')}.`,
     ];
     const steps = element('ol', { class: 'steps' });
     game.steps.forEach((step, index) =>
@@ -81,7 +85,7 @@
           {},
           `Le nombre révélé, ${game.revealed}, est celui du milieu de la colonne ` +
             `${third.named}, sur la ligne 5. Ramassé une fois de plus avec cette colonne au ` +
-            'milieu, il serait le 14e des 27 : le milieu du paquet.',
+            'milieu, il serait le 14e des 27\u00a0: le milieu du paquet.',
         ),
       ),
     );
@@ -92,9 +96,9 @@
         'p',
         {},
         "Ce n'est pas le vôtre ? Trois réponses, quelles qu'elles soient, désignent " +
-          "toujours un et un seul des 27 nombres (3 × 3 × 3 = 27) : le programme nomme " +
+          "toujours un et un seul des 27 nombres (3 × 3 × 3 = 27)\u00a0: le programme nomme " +
           'toujours le milieu de la dernière colonne nommée. Une réponse ne désignait donc ' +
-          "pas la colonne de votre nombre : dans les grilles ci-dessus, il quitte les " +
+          "pas la colonne de votre nombre\u00a0: dans les grilles ci-dessus, il quitte les " +
           'candidats à cette réponse-là.',
       ),
     );
@@ -109,7 +113,7 @@
     shown = game.revealed;
     render(game);
     section.hidden = false;
-    news.textContent = "Comment je l'ai trouvé : l'explication est sous la console.";
+    news.textContent = "Comment je l'ai trouvé\u00a0: l'explication est sous la console.";
   }
 
   function clear() {

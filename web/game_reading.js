@@ -9,7 +9,7 @@
 
   const ROW = /^ {32}\|(\d\d)\| {2}\|(\d\d)\| {2}\|(\d\d)\|\r?$/;
   // The program writes the number and then waits for Enter, before its line end.
-  const REVEAL = /(?:^|\n)Le numero que vous avez choisie est le : (\d+)(?!\d)/;
+  const REVEAL = /(?:^|\n)Le numero que vous avez choisie est le : (\d+)/;
   const ROWS = 9;
   const COLUMNS = 3;
 
@@ -27,12 +27,6 @@
     }
     return grids;
   }
-
-  const isDeal = (grid) =>
-    grid
-      .flat()
-      .sort((a, b) => a - b)
-      .every((number, index) => number === index + 1);
 
   const columnOf = (grid, column) => grid.map((row) => row[column - 1]);
 
@@ -52,10 +46,13 @@
     const reveal = REVEAL.exec(text);
     if (!reveal) return null;
     const grids = gridsIn(text.slice(0, reveal.index));
-    if (grids.length !== 3 || !grids.every(isDeal)) return null;
+    if (grids.length !== 3) return null;
     const revealed = Number(reveal[1]);
-    const last = grids[2][4].indexOf(revealed) + 1;
-    const named = [columnGatheredInto(grids[0], grids[1]), columnGatheredInto(grids[1], grids[2]), last];
+    const named = [
+      columnGatheredInto(grids[0], grids[1]),
+      columnGatheredInto(grids[1], grids[2]),
+      grids[2][4].indexOf(revealed) + 1,
+    ];
     if (named.includes(0)) return null;
 
     let candidates = grids[0].flat();

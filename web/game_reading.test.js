@@ -54,7 +54,7 @@ const summary = (game) => ({
   revealed: game.revealed,
 });
 
-test('every chosen number, answered truthfully: 9, 3, then 1 candidate, the revealed one', { skip }, async () => {
+test('each number answered truthfully: 9, 3, then 1 candidate, itself', { skip }, async () => {
   for (let chosen = 1; chosen <= 27; chosen++) {
     const answers = [];
     const text = await play((grid) => {
@@ -62,14 +62,19 @@ test('every chosen number, answered truthfully: 9, 3, then 1 candidate, the reve
       return String(answers.at(-1));
     });
     const game = readGame(text);
-    assert.deepEqual(summary(game), { named: answers, counts: [9, 3, 1], last: chosen, revealed: chosen });
+    assert.deepEqual(summary(game), {
+      named: answers,
+      counts: [9, 3, 1],
+      last: chosen,
+      revealed: chosen,
+    });
     for (const step of game.steps) assert.ok(step.candidates.includes(chosen), `${chosen} dropped`);
     // As the page has it: line ends shown as LF.
     assert.deepEqual(readGame(text.replace(/\r\n/g, '\n')), game);
   }
 });
 
-test('answers that do not follow one number still read as a game of the revealed number', { skip }, async () => {
+test('answers not about one number read as a game of the revealed one', { skip }, async () => {
   // The chosen number, and the question whose answer names another column.
   for (const [chosen, wrong] of [[5, 0], [14, 1], [27, 2]]) {
     const answers = [];
@@ -80,7 +85,12 @@ test('answers that do not follow one number still read as a game of the revealed
     });
     const game = readGame(text);
     assert.notEqual(game.revealed, chosen);
-    assert.deepEqual(summary(game), { named: answers, counts: [9, 3, 1], last: game.revealed, revealed: game.revealed });
+    assert.deepEqual(summary(game), {
+      named: answers,
+      counts: [9, 3, 1],
+      last: game.revealed,
+      revealed: game.revealed,
+    });
     assert.deepEqual(
       game.steps.map((step) => step.candidates.includes(chosen)),
       [0, 1, 2].map((question) => question < wrong),
