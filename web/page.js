@@ -82,6 +82,7 @@
 
   function start() {
     output.textContent = '';
+    Explanation.clear();
     status.textContent = '';
     replay.hidden = true;
     form.hidden = false;
@@ -95,7 +96,10 @@
     createColumnTrick({
       consoleRead: (capacity) => thisRun.input.read(capacity),
       consoleWrite: (stream, bytes) => {
-        if (run === thisRun) show(streams[stream].text(bytes), stream === 2 ? 'stderr' : null);
+        if (run !== thisRun) return;
+        const text = streams[stream].text(bytes);
+        show(text, stream === 2 ? 'stderr' : null);
+        if (stream === 1) Explanation.programWrote(text);
       },
       programEnded: (exitStatus) => finish(thisRun, exitStatus),
       // A program that aborts never hands over its status; the page must still

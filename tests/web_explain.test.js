@@ -1,0 +1,272 @@
+// "Comment je l'ai trouvé" in headless Chromium: a game played by keyboard on
+// a desktop and by taps on a 320-px phone, then the section read as a screen
+// reader gets it (the accessibility tree) and checked by axe-core.
+//
+// Run by make test-web: node --test tests/web_explain.test.js
+// Screenshots of the section go to build-web/explanation-desktop.png and
+// build-web/explanation-phone.png.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const { createRequire } = require('node:module');
+const os = require('node:os');
+const path = require('node:path');
+const { after, before, test } = require('node:test');
+
+const root = path.join(__dirname, '..');
+const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
+const axeSource = fs.readFileSync(path.join(root, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
+const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
+const shots = path.dirname(site);
+
+const QUESTION = /Dans quelle colonne [sc]e trouve votre numero \?  :  $/;
+const REVEAL = /est le : (\d+)$/;
+const TITLE = "Comment je l'ai trouvé";
+
+let server;
+let base;
+let browser;
+let profile;
+
+before(async () => {
+  server = spawn(process.execPath, [path.join(__dirname, 'static_server.js'), site], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const port = await new Promise((resolve, reject) => {
+    server.stdout.once('data', (data) => resolve(String(data).trim()));
+    server.once('exit', () => reject(new Error('the static server did not start')));
+  });
+  base = `http://127.0.0.1:${port}/index.html`;
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-explain-'));
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--disable-quic',
+    ],
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) process.kill(server.pid);
+  if (profile) fs.rmSync(profile, { recursive: true, force: true });
+});
+
+async function openPage(t, viewport) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (['error', 'warn', 'assert'].includes(message.type())) problems.push(message.text());
+  });
+  page.on('pageerror', (error) => problems.push(error.message));
+  t.after(async () => {
+    await page.close();
+    assert.deepEqual(problems, [], 'the page logged an error');
+  });
+  await page.setViewport(viewport);
+  await page.goto(base);
+  return page;
+}
+
+// Waits until the console's text, grown past since characters, ends with a
+// match of ending: the program waits there.
+async function waitForEnd(page, ending, since = 0) {
+  await page.waitForFunction(
+    (regex, since) => {
+      const shown = document.getElementById('output').textContent;
+      return shown.length > since && new RegExp(regex).test(shown);
+    },
+    { timeout: 15000 },
+    ending.source,
+    since,
+  );
+  return page.$eval('#output', (output) => output.textContent);
+}
+
+// The last grid shown, or the last rows of them all.
+const lastGrid = (text, rows = 9) =>
+  [...text.matchAll(/\|(\d\d)\| {2}\|(\d\d)\| {2}\|(\d\d)\|/g)]
+    .slice(-rows)
+    .map((match) => match.slice(1).map(Number));
+const columnOf = (grid, number) => grid.find((row) => row.includes(number)).indexOf(number) + 1;
+
+const sectionShown = (page) =>
+  page.$eval('#explanation', (section) => !section.hidden && section.childElementCount > 0);
+
+// Plays truthfully for a number picked on the first grid, up to the reveal;
+// send(line) types or taps a line. The section must not show before.
+async function playToReveal(page, send) {
+  let text = await waitForEnd(page, /commencer\.$/);
+  await send('');
+  text = await waitForEnd(page, QUESTION, text.length);
+  const first = lastGrid(text);
+  const chosen = first[Math.floor(Math.random() * 9)][Math.floor(Math.random() * 3)];
+  for (let question = 1; question <= 3; question++) {
+    assert.equal(await sectionShown(page), false, `shown at question ${question}`);
+    await send(String(columnOf(lastGrid(text), chosen)));
+    text = await waitForEnd(page, question < 3 ? QUESTION : REVEAL, text.length);
+  }
+  assert.equal(Number(text.match(REVEAL)[1]), chosen);
+  await page.waitForFunction(() => !document.getElementById('explanation').hidden);
+  const rows = lastGrid(text, Infinity);
+  const grids = [0, 9, 18].map((start) => rows.slice(start, start + 9));
+  return { chosen, grids };
+}
+
+// The section as the accessibility tree has it: its name, and for each table
+// its caption, column headers, row headers and the names of its cells.
+async function readSection(page) {
+  const tree = await page.accessibility.snapshot({
+    root: await page.$('#explanation'),
+    interestingOnly: false,
+  });
+  const all = (node, role) =>
+    node.role === role ? [node] : (node.children || []).flatMap((child) => all(child, role));
+  return {
+    role: tree.role,
+    name: tree.name,
+    tables: all(tree, 'table').map((table) => ({
+      name: table.name,
+      columns: all(table, 'columnheader').map((header) => header.name),
+      rows: all(table, 'rowheader').map((header) => header.name),
+      cells: all(table, 'cell').map((cell) => cell.name),
+    })),
+  };
+}
+
+const shoot = async (page, name) =>
+  (await page.$('#explanation')).screenshot({ path: path.join(shots, name) });
+
+async function axeViolations(page) {
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
+    const results = await axe.run(document, { runOnly: { type: 'tag', values: tags } });
+    return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+  });
+}
+
+// What the tree says of each grid, checked against the game: the grid as the
+// console showed it, the column named (the chosen number's), and 9, 3 and 1
+// cells named as candidates, the chosen number among them.
+async function checkSection(page, { chosen, grids }) {
+  const section = await readSection(page);
+  assert.equal(section.role, 'region');
+  assert.equal(section.name, TITLE);
+  assert.deepEqual(
+    section.tables.map((table) => table.name),
+    ['1re grille', '2e grille', '3e grille'],
+  );
+  const counts = section.tables.map((table, index) => {
+    const named = columnOf(grids[index], chosen);
+    assert.deepEqual(
+      table.columns,
+      [1, 2, 3].map((column) => `Colonne ${column}` + (column === named ? ' , nommée' : '')),
+    );
+    assert.deepEqual(table.rows, Array.from({ length: 9 }, (_, row) => `Ligne ${row + 1}`));
+    const cells = table.cells.filter((name) => name !== '');
+    assert.deepEqual(cells.map((name) => Number.parseInt(name, 10)), grids[index].flat());
+    const candidates = cells.filter((name) => /, candidat$/.test(name)).map(Number.parseFloat);
+    assert.ok(candidates.includes(chosen), `${chosen} in ${candidates}`);
+    return candidates.length;
+  });
+  assert.deepEqual(counts, [9, 3, 1]);
+}
+
+test('by keyboard: shown at the reveal, read aloud as tables, removed by Rejouer', async (t) => {
+  const page = await openPage(t, { width: 1000, height: 900 });
+  const game = await playToReveal(page, async (line) => {
+    await page.keyboard.type(line);
+    await page.keyboard.press('Enter');
+  });
+  const focused = await page.evaluate(() => document.activeElement.id);
+  assert.equal(focused, 'typed', 'typing stays in the console');
+  const news = await page.$eval('#explanation-news', (element) => element.textContent);
+  assert.match(news, /^Comment je l'ai trouvé/);
+  await checkSection(page, game);
+  assert.deepEqual(await axeViolations(page), []);
+
+  // Side by side where there is room.
+  const boxes = await page.$$eval('#explanation table', (tables) =>
+    tables.map((table) => table.getBoundingClientRect().toJSON()),
+  );
+  assert.ok(boxes[0].right <= boxes[1].left && boxes[1].right <= boxes[2].left, 'in a row');
+  assert.ok(boxes.every((box) => Math.abs(box.bottom - boxes[0].bottom) < 1), 'level');
+  await shoot(page, 'explanation-desktop.png');
+
+  // Reachable with Tab from the console.
+  for (let presses = 0; presses < 8; presses++) {
+    await page.keyboard.press('Tab');
+    if ((await page.evaluate(() => document.activeElement.id)) === 'explanation') break;
+  }
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'explanation');
+
+  await page.focus('#typed');
+  await page.keyboard.press('Enter');
+  await waitForEnd(page, /programme\.$/);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.activeElement.id === 'replay');
+  assert.ok(await sectionShown(page), 'it stays to the end of the run');
+  await page.keyboard.press('Enter');
+  await waitForEnd(page, /commencer\.$/);
+  assert.deepEqual(
+    await page.evaluate(() => [
+      document.getElementById('explanation').hidden,
+      document.getElementById('explanation').childElementCount,
+      document.getElementById('explanation-news').textContent,
+    ]),
+    [true, 0, ''],
+  );
+});
+
+test('by taps on a 320-px phone: grids stacked and whole, marks beyond colour', async (t) => {
+  const phone = { width: 320, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const page = await openPage(t, phone);
+  const game = await playToReveal(page, (line) => page.tap(`#keys button[data-line="${line}"]`));
+  await checkSection(page, game);
+
+  const layout = await page.evaluate(() => {
+    const section = document.getElementById('explanation');
+    const style = (node) => getComputedStyle(node);
+    const cells = [...section.querySelectorAll('td')].filter((cell) => cell.textContent);
+    const marked = (cell) => {
+      const mark = cell.querySelector('.mark');
+      return {
+        bold: Number(style(cell).fontWeight) >= 700,
+        ring: mark ? parseFloat(style(mark).borderTopWidth) : 0,
+      };
+    };
+    return {
+      overflow: document.documentElement.scrollWidth - window.innerWidth,
+      tables: [...section.querySelectorAll('table')].map((table) =>
+        table.getBoundingClientRect().toJSON(),
+      ),
+      smallest: Math.min(...cells.map((cell) => parseFloat(style(cell).fontSize))),
+      candidates: cells.filter((cell) => cell.textContent.endsWith('candidat')).map(marked),
+      others: cells.filter((cell) => !cell.textContent.endsWith('candidat')).map(marked),
+    };
+  });
+  assert.ok(layout.overflow <= 0, `the page scrolls sideways by ${layout.overflow}px`);
+  for (const [index, box] of layout.tables.entries()) {
+    assert.ok(box.left >= 0 && box.right <= 320, `grid ${index + 1} whole on screen`);
+    if (index > 0) assert.ok(box.top >= layout.tables[index - 1].bottom, 'stacked');
+  }
+  assert.ok(layout.smallest >= 16, `numbers at ${layout.smallest}px`);
+  const ringed = layout.candidates.every((cell) => cell.bold && cell.ring >= 2);
+  assert.ok(ringed, 'candidates bold and ringed');
+  assert.ok(layout.others.every((cell) => !cell.bold && cell.ring === 0), 'the others plain');
+  await shoot(page, 'explanation-phone.png');
+
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  assert.deepEqual(await axeViolations(page), [], 'in the dark theme');
+});

@@ -1,0 +1,123 @@
+// The reading of a game, on transcripts of the console program with the deal
+// fixed (1 to 27 in order), played through pipes as a person would: looking at
+// each grid before answering.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { spawn, spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const test = require('node:test');
+const { readGame } = require('./game_reading.js');
+
+const native =
+  process.env.COLUMN_TRICK_NATIVE ||
+  path.join(__dirname, '../build-test/tests/zero-deal/column-trick');
+const skip = !fs.existsSync(native) &&
+  `${native} is not built: cmake --build build-test --target column_trick_zero_deal`;
+
+const lastGrid = (text) =>
+  [...text.matchAll(/\|(\d\d)\| {2}\|(\d\d)\| {2}\|(\d\d)\|/g)]
+    .slice(-9)
+    .map((match) => match.slice(1).map(Number));
+const columnOf = (grid, number) => grid.find((row) => row.includes(number)).indexOf(number) + 1;
+
+// A whole game; answer(grid, question) gives the line typed at each question.
+function play(answer) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(native, [], { stdio: ['pipe', 'pipe', 'inherit'] });
+    let text = '';
+    let asked = 0;
+    child.stdout.setEncoding('latin1');
+    child.stdout.on('data', (chunk) => {
+      text += chunk;
+      if (text.endsWith('?  :  ')) {
+        child.stdin.write(answer(lastGrid(text), asked++) + '\n');
+      } else if (/(commencer\.|est le : \d+|programme\.)$/.test(text)) {
+        child.stdin.write('\n');
+      }
+    });
+    child.on('error', reject);
+    child.on('exit', (status) => {
+      assert.equal(status, 0, text);
+      resolve(text);
+    });
+  });
+}
+
+const playLines = (input) => spawnSync(native, [], { input, encoding: 'latin1' }).stdout;
+
+const summary = (game) => ({
+  named: game.steps.map((step) => step.named),
+  counts: game.steps.map((step) => step.candidates.length),
+  last: game.steps[2].candidates[0],
+  revealed: game.revealed,
+});
+
+test('each number answered truthfully: 9, 3, then 1 candidate, itself', { skip }, async () => {
+  for (let chosen = 1; chosen <= 27; chosen++) {
+    const answers = [];
+    const text = await play((grid) => {
+      answers.push(columnOf(grid, chosen));
+      return String(answers.at(-1));
+    });
+    const game = readGame(text);
+    assert.deepEqual(summary(game), {
+      named: answers,
+      counts: [9, 3, 1],
+      last: chosen,
+      revealed: chosen,
+    });
+    for (const step of game.steps) assert.ok(step.candidates.includes(chosen), `${chosen} dropped`);
+    // As the page has it: line ends shown as LF.
+    assert.deepEqual(readGame(text.replace(/\r\n/g, '\n')), game);
+  }
+});
+
+test('answers not about one number read as a game of the revealed one', { skip }, async () => {
+  // The chosen number, and the question whose answer names another column.
+  for (const [chosen, wrong] of [[5, 0], [14, 1], [27, 2]]) {
+    const answers = [];
+    const text = await play((grid, question) => {
+      const truth = columnOf(grid, chosen);
+      answers.push(question === wrong ? (truth % 3) + 1 : truth);
+      return String(answers.at(-1));
+    });
+    const game = readGame(text);
+    assert.notEqual(game.revealed, chosen);
+    assert.deepEqual(summary(game), {
+      named: answers,
+      counts: [9, 3, 1],
+      last: game.revealed,
+      revealed: game.revealed,
+    });
+    assert.deepEqual(
+      game.steps.map((step) => step.candidates.includes(chosen)),
+      [0, 1, 2].map((question) => question < wrong),
+      'the chosen number leaves the candidates at the false answer',
+    );
+  }
+});
+
+test('re-prompts and answers in other forms read as the plain answers', { skip }, () => {
+  const plain = readGame(playLines('\n2\n3\n2\n\n\n'));
+  const odd = readGame(playLines('\n4\n0x2\n\n-1\n+3\n 2 \n\n\n'));
+  assert.deepEqual(summary(odd), { named: [2, 3, 2], counts: [9, 3, 1], last: 15, revealed: 15 });
+  assert.deepEqual(odd, plain);
+});
+
+test('nothing to read until the revealed number is written', { skip }, () => {
+  for (const input of ['', '\n', '\n2\n', '\n2\n2\n', '\n2\n2\nabc\n', '\n2\n2\n\x1a']) {
+    assert.equal(readGame(playLines(input)), null, JSON.stringify(input));
+  }
+  // Every cut of a whole game: nothing before the revealed number, the same
+  // game once it is written. (The program writes it whole, with its text.)
+  const text = playLines('\n2\n2\n2\n\n\n');
+  const number = text.indexOf('est le : ') + 'est le : '.length;
+  assert.equal(summary(readGame(text)).revealed, 14);
+  for (let cut = 0; cut <= text.length; cut++) {
+    const game = readGame(text.slice(0, cut));
+    if (cut <= number) assert.equal(game, null, `cut at ${cut}`);
+    else if (cut >= number + 2) assert.deepEqual(game, readGame(text), `cut at ${cut}`);
+  }
+});
