@@ -335,7 +335,7 @@
       typed.value = typed.value.slice(0, -2);
       endMarked = false;
       fitLine();
-    } else if (event.inputType.startsWith('insert')) {
+    } else if (event.inputType.startsWith('insert') && event.inputType !== 'insertLineBreak') {
       event.preventDefault();
     }
   });
