@@ -173,20 +173,26 @@
     keepInView();
   }
 
-  // The newest grid's first row down to the on-screen keys when the height
-  // allows, and the line being typed in any case, above an on-screen keyboard.
+  // After each write: the line being typed in view, above an on-screen
+  // keyboard; with it the newest grid's first row where the height allows,
+  // and the on-screen keys, or as many of these as fit.
   function keepInView() {
     const view = window.visualViewport;
     const top = view ? view.offsetTop : 0;
-    const height = view ? view.height : window.innerHeight;
+    const height = (view ? view.height : window.innerHeight) - 4;
     const line = (form.hidden ? status.parentElement : form).getBoundingClientRect();
     const grids = output.querySelectorAll('[role=table]');
     const first = grids.length ? grids[grids.length - 1].getBoundingClientRect().top : line.top;
-    const keysBottom = keysGroup.hidden ? line.bottom : keysGroup.getBoundingClientRect().bottom;
-    let bottom = line.bottom;
-    if (Math.max(keysBottom, line.bottom) - first <= height) bottom = Math.max(keysBottom, line.bottom);
-    if (bottom > top + height) window.scrollBy(0, bottom - top - height);
-    else if (first < top && bottom - first <= height) window.scrollBy(0, first - top);
+    const keysBottom = keysGroup.hidden ? line.bottom : Math.max(line.bottom, keysGroup.getBoundingClientRect().bottom);
+    let upper = first;
+    let lower = keysBottom;
+    if (lower - upper > height) lower = line.bottom;
+    if (lower - upper > height) {
+      upper = line.top;
+      lower = keysBottom - upper <= height ? keysBottom : line.bottom;
+    }
+    if (lower > top + height) window.scrollBy(0, lower - top - height);
+    else if (upper < top) window.scrollBy(0, upper - top);
   }
 
   // The program waits for a line: the text box is described by the question,
