@@ -93,14 +93,23 @@ test('on a phone a whole game is played by taps on the columns of the grid asked
   assert.ok(echoes.slice(1).every((echo) => /^[123]\n$/.test(echo)), `echoed as typed: ${echoes}`);
 });
 
-test('the columns are no extra tab stops: Tab goes from the console to the keys', async (t) => {
+test('the columns are no extra tab stops: the console, then the keys', async (t) => {
   const page = await openPage(t, shared);
   await waitForEnd(page, START);
   await page.keyboard.press('Enter');
   await waitForEnd(page, FIRST);
-  assert.equal(await active(page), 'typed');
-  await page.keyboard.press('Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.textContent), '1');
+  // From the top of the page.
+  await page.evaluate(() => {
+    const title = document.querySelector('h1');
+    title.tabIndex = -1;
+    title.focus();
+  });
+  const stops = [];
+  for (let stop = 0; stop < 6; stop++) {
+    await page.keyboard.press('Tab');
+    stops.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
+  }
+  assert.deepEqual(stops, ['typed', '1', '2', '3', 'Entrée', 'Comment ça marche']);
 });
 
 // Plays to the closing line by keyboard.
