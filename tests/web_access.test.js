@@ -53,7 +53,7 @@ const heard = (node) =>
     .map((each) => each.name)
     .join(' ');
 
-test('a screen reader hears the banner\'s words, each grid as a table and the prompt', async (t) => {
+test('a screen reader hears the banner\'s words, each grid as a table, the prompt', async (t) => {
   const page = await openPage(t, shared);
   await waitForEnd(page, START);
   let tree = await accessibilityTree(page);
@@ -75,11 +75,13 @@ test('a screen reader hears the banner\'s words, each grid as a table and the pr
   ]);
   const numbers = rows.slice(1).map((row) => find(row, 'cell').map((cell) => Number(cell.name)));
   assert.ok(numbers.every((row) => row.length === 3), 'three cells a row');
-  assert.deepEqual(numbers.flat().sort((a, b) => a - b), Array.from({ length: 27 }, (_, i) => i + 1));
+  const all27 = Array.from({ length: 27 }, (_, i) => i + 1);
+  assert.deepEqual(numbers.flat().sort((a, b) => a - b), all27);
 
   const text = heard(log);
   assert.doesNotMatch(text, /[|/]/, 'no bars or frame heard');
-  for (const words of ['Bienvenue chere utilisateur', 'Developpeur : Brintlecask', START, FIRST.trim()]) {
+  const banner = ['Bienvenue chere utilisateur', 'Developpeur : Brintlecask'];
+  for (const words of [...banner, START, FIRST.trim()]) {
     assert.ok(text.includes(words), `heard: ${words}`);
   }
   const [box2] = find(tree, 'textbox', 'Votre saisie');
@@ -98,9 +100,12 @@ test('a screen reader hears the banner\'s words, each grid as a table and the pr
 async function violations(page) {
   await page.addScriptTag({ path: axeSource });
   const found = await page.evaluate(async () => {
-    const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa', 'best-practice'];
+    const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa'];
+    tags.push('best-practice');
     const result = await window.axe.run(document, { runOnly: { type: 'tag', values: tags } });
-    return result.violations.map((rule) => `${rule.id}: ${rule.nodes.map((node) => node.target).join(', ')}`);
+    return result.violations.map(
+      (rule) => `${rule.id}: ${rule.nodes.map((node) => node.target).join(', ')}`,
+    );
   });
   return found;
 }
@@ -141,7 +146,8 @@ test('axe finds no violation at any stage, in both themes, on a phone and a desk
 const consoleOutline = (page) =>
   page.$eval('#console', (screen) => {
     const style = getComputedStyle(screen);
-    return { style: style.outlineStyle, width: parseFloat(style.outlineWidth), colour: style.outlineColor };
+    const width = parseFloat(style.outlineWidth);
+    return { style: style.outlineStyle, width, colour: style.outlineColor };
   });
 
 test('focus in the console shows around it, in forced colours too', async (t) => {
@@ -159,11 +165,13 @@ test('focus in the console shows around it, in forced colours too', async (t) =>
   assert.ok(focused.width >= 2, `a ${focused.width}px outline`);
 
   const session = await page.createCDPSession();
-  await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+  const features = [{ name: 'forced-colors', value: 'active' }];
+  await session.send('Emulation.setEmulatedMedia', { features });
   const forced = await consoleOutline(page);
   assert.equal(forced.style, 'solid', 'forced colours keep the outline');
   assert.ok(forced.width >= 2);
-  assert.notEqual(forced.colour, await page.$eval('body', (body) => getComputedStyle(body).backgroundColor));
+  const background = await page.$eval('body', (body) => getComputedStyle(body).backgroundColor);
+  assert.notEqual(forced.colour, background);
   await page.screenshot({ path: path.join(shots, 'forced-colours.png') });
 });
 

@@ -73,13 +73,17 @@ async function openPage(t, shared, viewport = DESKTOP, prepare = null) {
   if (prepare) await prepare(page);
   const problems = [];
   page.on('console', (message) => {
-    if (['error', 'warn', 'assert'].includes(message.type())) problems.push(`console: ${message.text()}`);
+    if (['error', 'warn', 'assert'].includes(message.type())) {
+      problems.push(`console: ${message.text()}`);
+    }
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('requestfailed', (request) => problems.push(`failed: ${request.url()}`));
   page.on('request', (request) => {
     const asked = request.url();
-    if (!asked.startsWith(shared.base) && !asked.startsWith('data:')) problems.push(`request: ${asked}`);
+    if (!asked.startsWith(shared.base) && !asked.startsWith('data:')) {
+      problems.push(`request: ${asked}`);
+    }
   });
   t.after(async () => {
     await page.close();

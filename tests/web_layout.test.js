@@ -16,7 +16,13 @@ const { DESKTOP, FIRST, LATER, REVEAL, START, openPage, shots, waitForEnd, waitF
 
 const shared = require('./web_helpers.js').useBrowser();
 
-const phone = (width, height) => ({ width, height, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+const phone = (width, height) => ({
+  width,
+  height,
+  deviceScaleFactor: 2,
+  isMobile: true,
+  hasTouch: true,
+});
 // Browser zoom as a page meets it: fewer CSS pixels, more device pixels each.
 const zoomed = (percent, width, height) => ({
   width: Math.round((width * 100) / percent),
@@ -39,9 +45,12 @@ function layoutFaults(page, isPhone) {
     const screen = document.getElementById('console');
     const box = screen.getBoundingClientRect();
     const size = (node) => parseFloat(getComputedStyle(node).fontSize);
-    if (document.documentElement.scrollWidth > window.innerWidth) faults.push('the page scrolls sideways');
+    if (document.documentElement.scrollWidth > window.innerWidth) {
+      faults.push('the page scrolls sideways');
+    }
     if (screen.scrollWidth > screen.clientWidth) faults.push('the console scrolls sideways');
-    const walker = document.createTreeWalker(document.getElementById('output'), NodeFilter.SHOW_TEXT);
+    const output = document.getElementById('output');
+    const walker = document.createTreeWalker(output, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
       const range = document.createRange();
       range.selectNodeContents(node);
@@ -101,14 +110,16 @@ function inView(page) {
   return page.evaluate(() => {
     const view = window.visualViewport;
     const grids = document.querySelectorAll('#output [role=table]');
-    const firstRow = grids[grids.length - 1].querySelectorAll('[role=row]')[1].getBoundingClientRect();
+    const rows = grids[grids.length - 1].querySelectorAll('[role=row]');
+    const firstRow = rows[1].getBoundingClientRect();
     const line = document.getElementById('line').getBoundingClientRect();
     const visible = (rect) => rect.top >= -0.5 && rect.bottom <= view.height + 0.5;
-    return { grid: visible(firstRow), line: visible(line), span: line.bottom - firstRow.top, height: view.height };
+    const span = line.bottom - firstRow.top;
+    return { grid: visible(firstRow), line: visible(line), span, height: view.height };
   });
 }
 
-test('on short screens and at large zoom the newest grid and the typing line are in view', async (t) => {
+test('on short screens and zoomed in, the newest grid and the typing line show', async (t) => {
   const cases = [
     ['200 % on 1280x650', zoomed(200, 1280, 650)],
     ['landscape phone 740x320', phone(740, 320)],
@@ -122,7 +133,9 @@ test('on short screens and at large zoom the newest grid and the typing line are
     for (const line of ['1', '2', '']) {
       const seen = await inView(page);
       assert.ok(seen.line, `${name}: the typing line is in view`);
-      if (seen.span <= seen.height) assert.ok(seen.grid, `${name}: the grid's first row is in view`);
+      if (seen.span <= seen.height) {
+        assert.ok(seen.grid, `${name}: the grid's first row is in view`);
+      }
       else assert.match(name, /400 %/, `${name}: only at 400 % may the grid not fit`);
       if (line === '') break;
       await answer(page, line);
@@ -132,7 +145,7 @@ test('on short screens and at large zoom the newest grid and the typing line are
   }
 });
 
-test('text follows the reader\'s default font size and keeps growing past 200 % zoom', async (t) => {
+test('text follows the reader\'s default font size and grows past 200 % zoom', async (t) => {
   const fontSizes = async (viewport, standard) => {
     const page = await openPage(t, shared, viewport, async (page) => {
       if (standard) {

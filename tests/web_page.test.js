@@ -338,12 +338,17 @@ test('on a phone: the keys play, nothing scrolls sideways, Rejouer deals anew', 
     range.selectNodeContents(output.querySelector('[data-kind=banner] [aria-hidden]'));
     const row = output.querySelector('[role=table] [role=row] + [role=row]');
     const cells = [...row.querySelectorAll('[role=cell]')];
+    const tops = cells.map((cell) => cell.getBoundingClientRect().top);
     return {
       pageOverflow: document.documentElement.scrollWidth - window.innerWidth,
       consoleWidth: console_.clientWidth,
       lines: [
-        { line: 'banner', boxes: range.getClientRects().length, width: range.getBoundingClientRect().width },
-        { line: 'grid row', boxes: new Set(cells.map((cell) => cell.getBoundingClientRect().top)).size },
+        {
+          line: 'banner',
+          boxes: range.getClientRects().length,
+          width: range.getBoundingClientRect().width,
+        },
+        { line: 'grid row', boxes: new Set(tops).size },
       ],
     };
   });

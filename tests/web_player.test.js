@@ -27,7 +27,8 @@ const {
 
 const shared = require('./web_helpers.js').useBrowser();
 
-const active = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+const active = (page) =>
+  page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
 const typedValue = (page) => page.$eval('#typed', (typed) => typed.value);
 const statusText = (page) => page.$eval('#status', (status) => status.textContent);
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -45,11 +46,11 @@ function cellBox(page, row, column) {
   );
 }
 
-test('on a phone a whole game is played by taps on the columns of the grid asked about', async (t) => {
+test('on a phone a whole game is played by taps on the columns of the grid asked', async (t) => {
   const page = await openPage(t, shared, PHONE);
   await waitForEnd(page, START);
   assert.notEqual(await active(page), 'typed', 'no on-screen keyboard opened at the start');
-  const typedFont = await page.$eval('#typed', (typed) => parseFloat(getComputedStyle(typed).fontSize));
+  const typedFont = await page.$eval('#typed', (box) => parseFloat(getComputedStyle(box).fontSize));
   assert.ok(typedFont >= 16, `the text box's text is ${typedFont}px, a phone zooms in below 16`);
 
   let olderGridTapped = false;
@@ -78,8 +79,10 @@ test('on a phone a whole game is played by taps on the columns of the grid asked
       await page.touchscreen.tap(box.x + box.width * 0.85, box.y + box.height / 2);
       const mark = await page.evaluate((question) => {
         const grid = document.querySelectorAll('#output [role=table]')[question - 1];
-        const background = (column) =>
-          getComputedStyle(grid.querySelector(`[role=cell][data-column="${column}"]`)).backgroundColor;
+        const background = (column) => {
+          const cell = grid.querySelector(`[role=cell][data-column="${column}"]`);
+          return getComputedStyle(cell).backgroundColor;
+        };
         return { chosen: grid.dataset.chosen, colours: [1, 2, 3].map(background) };
       }, question);
       assert.equal(mark.chosen, String(column), 'the chosen column is marked');
@@ -107,7 +110,8 @@ test('the columns are no extra tab stops: the console, then the keys', async (t)
   const stops = [];
   for (let stop = 0; stop < 6; stop++) {
     await page.keyboard.press('Tab');
-    stops.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
+    const focused = () => document.activeElement.id || document.activeElement.textContent;
+    stops.push(await page.evaluate(focused));
   }
   assert.deepEqual(stops, ['typed', '1', '2', '3', 'Entrée', 'Comment ça marche']);
 });
@@ -156,7 +160,7 @@ test('the end stays through a held or doubled Enter; a later key press plays aga
   assert.equal(await active(page), 'typed', 'typing goes to the console again');
 });
 
-test('Rejouer tapped on a phone leaves the text box unfocused; clicked on a desktop focuses it', async (t) => {
+test('Rejouer tapped on a phone leaves the text box alone; clicked, focuses it', async (t) => {
   for (const [viewport, tap, focused] of [
     [PHONE, (page) => page.tap('#replay'), false],
     [DESKTOP, (page) => page.click('#replay'), true],
@@ -227,12 +231,14 @@ test('Ctrl+Z shows ^Z, which Backspace removes and Enter sends as the end of inp
   assert.equal(await page.evaluate(() => window.undone), 0, 'the browser did not undo');
 });
 
-test('without WebAssembly, or without JavaScript, the page says it cannot run the program', async (t) => {
+test('without WebAssembly or JavaScript, the page says it cannot run the program', async (t) => {
   const noWebAssembly = (page) => page.evaluateOnNewDocument(() => delete window.WebAssembly);
   let page = await openPage(t, shared, DESKTOP, noWebAssembly);
   assert.match(await waitForStatus(page), /Ce navigateur ne peut pas faire tourner le programme/);
   const shown = await page.evaluate(() =>
-    ['console', 'keys', 'replay'].filter((id) => document.getElementById(id).getClientRects().length),
+    ['console', 'keys', 'replay'].filter(
+      (id) => document.getElementById(id).getClientRects().length,
+    ),
   );
   assert.deepEqual(shown, [], 'no console, keys or Rejouer that cannot help');
 
@@ -242,7 +248,7 @@ test('without WebAssembly, or without JavaScript, the page says it cannot run th
   assert.doesNotMatch(text, /Entrée/, 'no keys that do nothing');
 });
 
-test('a copy of the console is the program\'s bytes and the echo, whatever the layout', async (t) => {
+test('a copy of the console is the program\'s bytes and the echo, in any layout', async (t) => {
   // The program's output and what it read, as the page receives them.
   const record = (page) =>
     page.evaluateOnNewDocument(() => {
@@ -269,7 +275,8 @@ test('a copy of the console is the program\'s bytes and the echo, whatever the l
     });
   for (const viewport of [{ width: 320, height: 640 }, DESKTOP]) {
     const page = await openPage(t, shared, viewport, record);
-    await page.browserContext().overridePermissions(shared.base, ['clipboard-read', 'clipboard-write']);
+    const clipboard = ['clipboard-read', 'clipboard-write'];
+    await page.browserContext().overridePermissions(shared.base, clipboard);
     await page.focus('#typed');
     await typeToClosing(page);
     const { copied, recorded } = await page.evaluate(async () => {
@@ -280,7 +287,8 @@ test('a copy of the console is the program\'s bytes and the echo, whatever the l
       document.execCommand('copy');
       return { copied: await navigator.clipboard.readText(), recorded: window.recorded };
     });
-    assert.ok(copied.includes(' '.repeat(17) + '/'.repeat(43) + '\n'), 'the banner keeps its indent');
+    const bannerLine = ' '.repeat(17) + '/'.repeat(43) + '\n';
+    assert.ok(copied.includes(bannerLine), 'the banner keeps its indent');
     assert.match(copied, / {32}\|\d\d\|  \|\d\d\|  \|\d\d\|\n/, 'the grid keeps its spacing');
     assert.equal(copied, recorded.replace(/\r\n/g, '\n'), `at ${viewport.width}px`);
   }

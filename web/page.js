@@ -84,7 +84,8 @@
     const grid = element('div', 'stdout');
     grid.dataset.kind = 'grid';
     grid.setAttribute('role', 'table');
-    grid.setAttribute('aria-label', 'Grille ' + (output.querySelectorAll('[role=table]').length + 1));
+    const number = output.querySelectorAll('[role=table]').length + 1;
+    grid.setAttribute('aria-label', 'Grille ' + number);
     const heads = element('div', 'heads');
     heads.setAttribute('role', 'row');
     heads.dataset.page = '';
@@ -183,7 +184,9 @@
     const line = (form.hidden ? status.parentElement : form).getBoundingClientRect();
     const grids = output.querySelectorAll('[role=table]');
     const first = grids.length ? grids[grids.length - 1].getBoundingClientRect().top : line.top;
-    const keysBottom = keysGroup.hidden ? line.bottom : Math.max(line.bottom, keysGroup.getBoundingClientRect().bottom);
+    const keysBottom = keysGroup.hidden
+      ? line.bottom
+      : Math.max(line.bottom, keysGroup.getBoundingClientRect().bottom);
     let upper = first;
     let lower = keysBottom;
     if (lower - upper > height) lower = line.bottom;
@@ -265,7 +268,9 @@
       exitStatus === 0
         ? 'Le programme est terminé (code de sortie 0).'
         : 'Le programme s’est arrêté sur une erreur (code de sortie ' + exitStatus + ').';
-    if (thisRun.errors.includes(INCORRECT_NUMBER)) said += ' Une réponse est un chiffre : 1, 2 ou 3.';
+    if (thisRun.errors.includes(INCORRECT_NUMBER)) {
+      said += ' Une réponse est un chiffre : 1, 2 ou 3.';
+    }
     status.textContent = said;
     replay.hidden = false;
     replay.focus({ preventScroll: true });
@@ -400,7 +405,8 @@
     fitLine();
   });
 
-  document.addEventListener('pointerdown', (event) => (touched = event.pointerType === 'touch'), true);
+  const setTouched = (event) => (touched = event.pointerType === 'touch');
+  document.addEventListener('pointerdown', setTouched, true);
   document.addEventListener('keydown', () => (touched = false), true);
 
   // A tap on a column of the grid being asked about answers it; any other

@@ -95,7 +95,8 @@
   function shapeLine(line) {
     let match = ROW.exec(line);
     if (match) {
-      return { kind: 'row', pads: [match[1], match[3], match[5]], cells: [match[2], match[4], match[6]] };
+      const [, pad1, cell1, pad2, cell2, pad3, cell3] = match;
+      return { kind: 'row', pads: [pad1, pad2, pad3], cells: [cell1, cell2, cell3] };
     }
     match = RULE.exec(line);
     if (match) return { kind: 'banner', pad: match[1], parts: [{ text: match[2], frame: true }] };

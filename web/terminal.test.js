@@ -108,7 +108,10 @@ test('the grid\'s rows and the banner\'s lines are told from plain text', () => 
         ],
       },
     ],
-    ['  ' + '/'.repeat(43), { kind: 'banner', pad: '  ', parts: [{ text: '/'.repeat(43), frame: true }] }],
+    [
+      '  ' + '/'.repeat(43),
+      { kind: 'banner', pad: '  ', parts: [{ text: '/'.repeat(43), frame: true }] },
+    ],
     ['Dans quelle colonne se trouve votre numero ?  :  ', { kind: 'plain' }],
     ['|01|  |10|', { kind: 'plain' }],
     ['a // b', { kind: 'plain' }],
@@ -134,5 +137,7 @@ test('a digit-row key pressed alone types its digit when it types something else
     [key('KeyA', 'q'), null],
     [key('', 'é'), null],
   ];
-  for (const [event, digit] of cases) assert.equal(digitRowKey(event), digit, JSON.stringify(event));
+  for (const [event, digit] of cases) {
+    assert.equal(digitRowKey(event), digit, JSON.stringify(event));
+  }
 });
