@@ -279,14 +279,15 @@ test('Ctrl+Z sends 0x1A, which ends the input, and the browser does not undo', a
     });
   });
   await typeToReveal(page);
-  // Typed and then Ctrl+Z at the Enter after the reveal: the end of the input
-  // there is a normal end, through the closing wait.
+  // Typed and then Ctrl+Z and Enter at the Enter after the reveal: the end of
+  // the input there is a normal end, through the closing wait.
   await page.keyboard.type('ab');
   await page.keyboard.down('Control');
   await page.keyboard.press('z');
   await page.keyboard.up('Control');
+  await page.keyboard.press('Enter');
   assert.match(await waitForStatus(page), /code de sortie 0/);
-  assert.ok((await screenText(page)).endsWith('ab^Z\n\n' + CLOSING));
+  assert.ok((await screenText(page)).endsWith('ab^Z\n\n\n' + CLOSING));
   assert.equal(await page.evaluate(() => window.undone), 0);
 });
 
@@ -330,24 +331,27 @@ test('on a phone: the keys play, nothing scrolls sideways, Rejouer deals anew', 
   const firstGrid = lastGrid(text.slice(0, text.indexOf(FIRST) + FIRST.length));
 
   // The banner and the grid rows each on one line, the banner whole in view.
-  const layout = await page.evaluate((lines) => {
+  const layout = await page.evaluate(() => {
     const console_ = document.getElementById('console');
     const output = document.getElementById('output');
-    const nodes = [...output.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE);
+    const range = document.createRange();
+    range.selectNodeContents(output.querySelector('[data-kind=banner] [aria-hidden]'));
+    const row = output.querySelector('[role=table] [role=row] + [role=row]');
+    const cells = [...row.querySelectorAll('[role=cell]')];
+    const tops = cells.map((cell) => cell.getBoundingClientRect().top);
     return {
       pageOverflow: document.documentElement.scrollWidth - window.innerWidth,
       consoleWidth: console_.clientWidth,
-      lines: lines.map((line) => {
-        const range = document.createRange();
-        const node = nodes.find((candidate) => candidate.data.includes(line));
-        const at = node.data.indexOf(line);
-        range.setStart(node, at);
-        range.setEnd(node, at + line.length);
-        const rects = [...range.getClientRects()];
-        return { line, boxes: rects.length, width: rects[0].width };
-      }),
+      lines: [
+        {
+          line: 'banner',
+          boxes: range.getClientRects().length,
+          width: range.getBoundingClientRect().width,
+        },
+        { line: 'grid row', boxes: new Set(tops).size },
+      ],
     };
-  }, [BANNER, text.match(ROW)[0]]);
+  });
   assert.ok(layout.pageOverflow <= 0, `the page scrolls sideways by ${layout.pageOverflow}px`);
   for (const line of layout.lines) assert.equal(line.boxes, 1, `wrapped: ${line.line}`);
   assert.ok(layout.lines[0].width <= layout.consoleWidth, 'the banner fits the console');

@@ -85,7 +85,44 @@
     return bytes;
   }
 
+  // How a whole line of the program's output is shown. The banner's lines and
+  // the grid's rows are pictures made of characters, laid out by the page;
+  // their leading spaces only centre them on an 80-column console.
+  const ROW = /^( *)\|(\d+)\|( *)\|(\d+)\|( *)\|(\d+)\|$/;
+  const FRAMED = /^( *)(\/{4})(.*)(\/{4})$/;
+  const RULE = /^( *)(\/{8,})$/;
+
+  function shapeLine(line) {
+    let match = ROW.exec(line);
+    if (match) {
+      const [, pad1, cell1, pad2, cell2, pad3, cell3] = match;
+      return { kind: 'row', pads: [pad1, pad2, pad3], cells: [cell1, cell2, cell3] };
+    }
+    match = RULE.exec(line);
+    if (match) return { kind: 'banner', pad: match[1], parts: [{ text: match[2], frame: true }] };
+    match = FRAMED.exec(line);
+    if (match) {
+      const frame = (text) => ({ text, frame: true });
+      const inside = { text: match[3], frame: match[3].trim() === '' };
+      return { kind: 'banner', pad: match[1], parts: [frame(match[2]), inside, frame(match[4])] };
+    }
+    return { kind: 'plain' };
+  }
+
+  // The digit that a key of the digit row stands for when it is pressed
+  // alone and does not type that digit itself, as on a French AZERTY
+  // keyboard, where number entry takes it for the digit; otherwise null.
+  function digitRowKey(event) {
+    const match = /^Digit(\d)$/.exec(event.code || '');
+    if (!match || event.key === match[1]) return null;
+    if (event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return null;
+    if (event.getModifierState && event.getModifierState('AltGraph')) return null;
+    return event.key.length === 1 || event.key === 'Dead' ? match[1] : null;
+  }
+
   exports.InputQueue = InputQueue;
+  exports.shapeLine = shapeLine;
+  exports.digitRowKey = digitRowKey;
   exports.OutputText = OutputText;
   exports.splitPaste = splitPaste;
   exports.endOfFileBytes = endOfFileBytes;

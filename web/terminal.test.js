@@ -3,7 +3,14 @@
 
 const assert = require('node:assert/strict');
 const test = require('node:test');
-const { InputQueue, OutputText, splitPaste, endOfFileBytes } = require('./terminal.js');
+const {
+  InputQueue,
+  OutputText,
+  splitPaste,
+  endOfFileBytes,
+  shapeLine,
+  digitRowKey,
+} = require('./terminal.js');
 
 const text = (bytes) => Buffer.from(bytes).toString('latin1');
 // What a read gives, or 'waiting' if it has not settled soon.
@@ -71,4 +78,66 @@ test('a paste sends the lines it completes and leaves the rest on the line', () 
 test('Ctrl+Z sends the line so far and the byte 0x1A', () => {
   assert.deepEqual([...endOfFileBytes('2é')], [0x32, 0xc3, 0xa9, 0x1a]);
   assert.deepEqual([...endOfFileBytes('')], [0x1a]);
+});
+
+test('the grid\'s rows and the banner\'s lines are told from plain text', () => {
+  const pad = ' '.repeat(32);
+  const cases = [
+    [pad + '|01|  |10|  |19|', { kind: 'row', pads: [pad, '  ', '  '], cells: ['01', '10', '19'] }],
+    [
+      '   ////  Bienvenue  ////',
+      {
+        kind: 'banner',
+        pad: '   ',
+        parts: [
+          { text: '////', frame: true },
+          { text: '  Bienvenue  ', frame: false },
+          { text: '////', frame: true },
+        ],
+      },
+    ],
+    [
+      '////      ////',
+      {
+        kind: 'banner',
+        pad: '',
+        parts: [
+          { text: '////', frame: true },
+          { text: '      ', frame: true },
+          { text: '////', frame: true },
+        ],
+      },
+    ],
+    [
+      '  ' + '/'.repeat(43),
+      { kind: 'banner', pad: '  ', parts: [{ text: '/'.repeat(43), frame: true }] },
+    ],
+    ['Dans quelle colonne se trouve votre numero ?  :  ', { kind: 'plain' }],
+    ['|01|  |10|', { kind: 'plain' }],
+    ['a // b', { kind: 'plain' }],
+    ['', { kind: 'plain' }],
+  ];
+  for (const [line, shape] of cases) assert.deepEqual(shapeLine(line), shape, JSON.stringify(line));
+});
+
+test('a digit-row key pressed alone types its digit when it types something else', () => {
+  const key = (code, key, more = {}) => ({ code, key, ...more });
+  const altGraph = { getModifierState: (name) => name === 'AltGraph' };
+  const cases = [
+    [key('Digit2', 'é'), '2'],
+    [key('Digit1', '&'), '1'],
+    [key('Digit0', 'à'), '0'],
+    [key('Digit6', 'Dead'), '6'],
+    [key('Digit2', '2'), null],
+    [key('Digit2', '2', { shiftKey: true }), null],
+    [key('Digit2', '~', altGraph), null],
+    [key('Digit2', 'é', { ctrlKey: true }), null],
+    [key('Digit2', 'é', { altKey: true }), null],
+    [key('Numpad2', 'ArrowDown'), null],
+    [key('KeyA', 'q'), null],
+    [key('', 'é'), null],
+  ];
+  for (const [event, digit] of cases) {
+    assert.equal(digitRowKey(event), digit, JSON.stringify(event));
+  }
 });

@@ -1,0 +1,194 @@
+// The page through assistive technology in headless Chromium: what its
+// accessibility tree gives a screen reader, axe-core's WCAG 2.2 A/AA and
+// best-practice rules in both themes on a phone and a desktop, the focus
+// shown on the console (forced colours included), and reduced motion.
+//
+// Run by make test-web: node --test tests/web_access.test.js
+// Screenshot of forced colours: build-web/forced-colours.png.
+'use strict';
+
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { test } = require('node:test');
+const { DESKTOP, FIRST, PHONE, START, openPage, shots, waitForEnd, waitForStatus } =
+  require('./web_helpers.js');
+
+const shared = require('./web_helpers.js').useBrowser();
+const axeSource = path.join(__dirname, '..', 'web/node_modules/axe-core/axe.min.js');
+
+async function answer(page, line) {
+  await page.focus('#typed');
+  await page.keyboard.type(line);
+  await page.keyboard.press('Enter');
+}
+
+// Chromium's whole accessibility tree, as nodes with their role, name,
+// description, live setting and children, the ignored ones left out.
+async function accessibilityTree(page) {
+  const session = await page.createCDPSession();
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const build = (node) => {
+    const kids = (node.childIds || []).map((id) => byId.get(id)).filter(Boolean);
+    const children = kids.flatMap((kid) => (kid.ignored ? build(kid).children : [build(kid)]));
+    const live = (node.properties || []).find((property) => property.name === 'live');
+    return {
+      role: node.role && node.role.value,
+      name: (node.name && node.name.value) || '',
+      description: (node.description && node.description.value) || '',
+      live: live && live.value.value,
+      children,
+    };
+  };
+  return build(nodes[0]);
+}
+
+const all = (node) => [node, ...node.children.flatMap(all)];
+const find = (tree, role, name) =>
+  all(tree).filter((node) => node.role === role && (name === undefined || node.name === name));
+const heard = (node) =>
+  all(node)
+    .filter((each) => each.role === 'StaticText')
+    .map((each) => each.name)
+    .join(' ');
+
+test('a screen reader hears the banner\'s words, each grid as a table, the prompt', async (t) => {
+  const page = await openPage(t, shared);
+  await waitForEnd(page, START);
+  let tree = await accessibilityTree(page);
+  const [box] = find(tree, 'textbox', 'Votre saisie');
+  assert.equal(box.description, START, 'the text box is described by the question');
+  await page.keyboard.press('Enter');
+  await waitForEnd(page, FIRST);
+
+  tree = await accessibilityTree(page);
+  const [log] = find(tree, 'log', 'Console du tour');
+  assert.equal(log.live, 'polite', 'new output is announced politely');
+  const [grid] = find(log, 'table', 'Grille 1');
+  const rows = find(grid, 'row');
+  assert.equal(rows.length, 10);
+  assert.deepEqual(find(rows[0], 'columnheader').map((head) => head.name), [
+    'Colonne 1',
+    'Colonne 2',
+    'Colonne 3',
+  ]);
+  const numbers = rows.slice(1).map((row) => find(row, 'cell').map((cell) => Number(cell.name)));
+  assert.ok(numbers.every((row) => row.length === 3), 'three cells a row');
+  const all27 = Array.from({ length: 27 }, (_, i) => i + 1);
+  assert.deepEqual(numbers.flat().sort((a, b) => a - b), all27);
+
+  const text = heard(log);
+  assert.doesNotMatch(text, /[|/]/, 'no bars or frame heard');
+  const banner = ['Bienvenue chere utilisateur', 'Developpeur : Brintlecask'];
+  for (const words of [...banner, START, FIRST.trim()]) {
+    assert.ok(text.includes(words), `heard: ${words}`);
+  }
+  const [box2] = find(tree, 'textbox', 'Votre saisie');
+  assert.equal(box2.description, FIRST.trim().replace(/ +/g, ' '));
+
+  await answer(page, 'abc');
+  await waitForStatus(page);
+  tree = await accessibilityTree(page);
+  const [report] = find(tree, 'alert');
+  assert.equal(report.live, 'assertive', 'the report is announced at once');
+  assert.match(heard(report), /Saisie numérique incorrecte/);
+  assert.equal(find(tree, 'textbox').length, 0, 'no text box once the run is over');
+});
+
+// axe-core's violations on the page as it stands, in a short form.
+async function violations(page) {
+  await page.addScriptTag({ path: axeSource });
+  const found = await page.evaluate(async () => {
+    const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa'];
+    tags.push('best-practice');
+    const result = await window.axe.run(document, { runOnly: { type: 'tag', values: tags } });
+    return result.violations.map(
+      (rule) => `${rule.id}: ${rule.nodes.map((node) => node.target).join(', ')}`,
+    );
+  });
+  return found;
+}
+
+test('axe finds no violation at any stage, in both themes, on a phone and a desktop', async (t) => {
+  for (const viewport of [PHONE, DESKTOP]) {
+    for (const scheme of ['light', 'dark']) {
+      const where = `${viewport.width}px ${scheme}`;
+      const page = await openPage(t, shared, viewport, (page) =>
+        page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]),
+      );
+      await waitForEnd(page, START);
+      assert.deepEqual(await violations(page), [], `${where}, at the start`);
+      await answer(page, '');
+      await waitForEnd(page, FIRST);
+      assert.deepEqual(await violations(page), [], `${where}, at a question`);
+      await page.click('summary');
+      assert.deepEqual(await violations(page), [], `${where}, "Comment ça marche" open`);
+      await answer(page, '2');
+      await answer(page, '2');
+      await answer(page, '2');
+      await answer(page, '');
+      await answer(page, '');
+      assert.match(await waitForStatus(page), /code de sortie 0/);
+      assert.deepEqual(await violations(page), [], `${where}, at the end`);
+      await page.click('#replay');
+      await waitForEnd(page, START);
+      await answer(page, '');
+      await waitForEnd(page, FIRST);
+      await answer(page, '7x');
+      await waitForStatus(page);
+      assert.deepEqual(await violations(page), [], `${where}, after an error report`);
+    }
+  }
+});
+
+// How focus on the console shows: its outline, drawn around the whole box.
+const consoleOutline = (page) =>
+  page.$eval('#console', (screen) => {
+    const style = getComputedStyle(screen);
+    const width = parseFloat(style.outlineWidth);
+    return { style: style.outlineStyle, width, colour: style.outlineColor };
+  });
+
+test('focus in the console shows around it, in forced colours too', async (t) => {
+  const page = await openPage(t, shared);
+  await waitForEnd(page, START);
+  await page.keyboard.press('Tab');
+  const away = await consoleOutline(page);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typed');
+  const focused = await consoleOutline(page);
+  assert.equal(away.style, 'none', 'no outline without focus');
+  assert.equal(focused.style, 'solid');
+  assert.ok(focused.width >= 2, `a ${focused.width}px outline`);
+
+  const session = await page.createCDPSession();
+  const features = [{ name: 'forced-colors', value: 'active' }];
+  await session.send('Emulation.setEmulatedMedia', { features });
+  const forced = await consoleOutline(page);
+  assert.equal(forced.style, 'solid', 'forced colours keep the outline');
+  assert.ok(forced.width >= 2);
+  const background = await page.$eval('body', (body) => getComputedStyle(body).backgroundColor);
+  assert.notEqual(forced.colour, background);
+  await page.screenshot({ path: path.join(shots, 'forced-colours.png') });
+});
+
+test('the column mark fades unless the reader asks for reduced motion', async (t) => {
+  for (const [motion, expected] of [
+    ['no-preference', '0.4s'],
+    ['reduce', '0s'],
+  ]) {
+    const page = await openPage(t, shared, PHONE, (page) =>
+      page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: motion }]),
+    );
+    await waitForEnd(page, START);
+    await page.tap('#keys button[data-line=""]');
+    await waitForEnd(page, FIRST);
+    const durations = await page.$$eval('[role=table] [data-column]', (cells) => [
+      ...new Set(cells.map((cell) => getComputedStyle(cell).transitionDuration)),
+    ]);
+    assert.deepEqual(durations, [expected], motion);
+  }
+});

@@ -1,0 +1,173 @@
+// What the browser tests of the page share: headless Chromium and a static
+// server on 127.0.0.1 for the whole file, pages that fail their test if they
+// log an error or ask for anything outside their folder, and waiting on the
+// console's text.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const { createRequire } = require('node:module');
+const os = require('node:os');
+const path = require('node:path');
+const { after, before } = require('node:test');
+
+const root = path.join(__dirname, '..');
+const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
+const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
+const shots = path.dirname(site);
+
+const START = 'Si vous ete pret appuyiez sur ENTER pour commencer.';
+const FIRST = 'Dans quelle colonne se trouve votre numero ?  :  ';
+const LATER = 'Dans quelle colonne ce trouve votre numero ?  :  ';
+const REVEAL = /Le numero que vous avez choisie est le : (\d+)$/;
+const CLOSING = 'Merci de votre test. Appuyiez sur entrer pour quitter le programme.';
+const ROW = / {32}\|(\d\d)\|  \|(\d\d)\|  \|(\d\d)\|$/gm;
+
+const PHONE = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const DESKTOP = { width: 1280, height: 800 };
+
+// Starts the server and the browser before the file's tests, and stops both
+// after them; returns an object whose base and browser are set by then.
+function useBrowser() {
+  const shared = {};
+  let server;
+  let profile;
+  before(async () => {
+    server = spawn(process.execPath, [path.join(__dirname, 'static_server.js'), site], {
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    const port = await new Promise((resolve, reject) => {
+      server.stdout.once('data', (data) => resolve(String(data).trim()));
+      server.once('exit', () => reject(new Error('the static server did not start')));
+    });
+    shared.base = `http://127.0.0.1:${port}/`;
+    profile = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-chromium-'));
+    shared.browser = await puppeteer.launch({
+      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+      headless: true,
+      userDataDir: profile,
+      args: [
+        '--no-sandbox',
+        '--disable-gpu',
+        '--no-first-run',
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--disable-sync',
+        '--disable-quic',
+      ],
+    });
+  });
+  after(async () => {
+    if (shared.browser) await shared.browser.close();
+    if (server) process.kill(server.pid);
+    if (profile) fs.rmSync(profile, { recursive: true, force: true });
+  });
+  return shared;
+}
+
+// A page of index.html in the viewport given; prepare(page) runs before it
+// loads. The test fails if the page logged an error or left its folder.
+async function openPage(t, shared, viewport = DESKTOP, prepare = null) {
+  const page = await shared.browser.newPage();
+  if (prepare) await prepare(page);
+  const problems = [];
+  page.on('console', (message) => {
+    if (['error', 'warn', 'assert'].includes(message.type())) {
+      problems.push(`console: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('requestfailed', (request) => problems.push(`failed: ${request.url()}`));
+  page.on('request', (request) => {
+    const asked = request.url();
+    if (!asked.startsWith(shared.base) && !asked.startsWith('data:')) {
+      problems.push(`request: ${asked}`);
+    }
+  });
+  t.after(async () => {
+    await page.close();
+    assert.deepEqual(problems, [], 'the page logged an error or left its folder');
+  });
+  await page.setViewport(viewport);
+  await page.goto(shared.base + 'index.html');
+  return page;
+}
+
+const screenText = (page) => page.$eval('#output', (output) => output.textContent);
+
+// Waits until the console's text, grown past since characters, ends with
+// what is given (a string or a regular expression); returns the text.
+async function waitForEnd(page, ending, since = 0) {
+  const source = typeof ending === 'string' ? { text: ending } : { regex: ending.source };
+  await page.waitForFunction(
+    ({ text, regex, since }) => {
+      const shown = document.getElementById('output').textContent;
+      if (shown.length <= since) return false;
+      return text !== undefined ? shown.endsWith(text) : new RegExp(regex).test(shown);
+    },
+    { timeout: 15000 },
+    { ...source, since },
+  );
+  return screenText(page);
+}
+
+async function waitForStatus(page) {
+  const status = () => document.getElementById('status').textContent;
+  return (await page.waitForFunction(status, { timeout: 15000 })).jsonValue();
+}
+
+// The last grid in the text, as 9 rows of 3 numbers.
+function lastGrid(text) {
+  const rows = [...text.matchAll(ROW)].map((match) => match.slice(1).map(Number));
+  assert.ok(rows.length >= 9 && rows.length % 9 === 0, `${rows.length} grid rows on screen`);
+  return rows.slice(-9);
+}
+
+const columnOf = (grid, number) => grid.find((row) => row.includes(number)).indexOf(number) + 1;
+
+// From the start prompt to the reveal, answering truthfully for a number
+// picked on the first grid: start() presses Enter, answer(column) answers.
+async function playToReveal(page, start, answer) {
+  await waitForEnd(page, START);
+  await start();
+  let text = await waitForEnd(page, FIRST);
+  const grid = lastGrid(text);
+  const chosen = grid[Math.floor(Math.random() * 9)][Math.floor(Math.random() * 3)];
+  let column = columnOf(grid, chosen);
+  await answer(column, 1);
+  for (let question = 2; question <= 3; question++) {
+    text = await waitForEnd(page, LATER, text.length);
+    column = columnOf(lastGrid(text), chosen);
+    await answer(column, question);
+  }
+  text = await waitForEnd(page, REVEAL, text.length);
+  assert.equal(Number(text.match(REVEAL)[1]), chosen, 'the revealed number is the one chosen');
+  return text;
+}
+
+async function pressWith(page, modifier, key) {
+  await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  await page.keyboard.up(modifier);
+}
+
+module.exports = {
+  CLOSING,
+  DESKTOP,
+  FIRST,
+  LATER,
+  PHONE,
+  REVEAL,
+  START,
+  columnOf,
+  lastGrid,
+  openPage,
+  playToReveal,
+  pressWith,
+  screenText,
+  shots,
+  useBrowser,
+  waitForEnd,
+  waitForStatus,
+};

@@ -1,0 +1,188 @@
+// The page's layout in headless Chromium, from a 320-px phone to a desktop,
+// in landscape, zoomed and with a large default font: nothing scrolls
+// sideways or is cut, the text is large enough, and after each write the
+// newest grid and the line being typed are in view.
+//
+// Run by make test-web: node --test tests/web_layout.test.js
+// Screenshots go to build-web/: phone-question.png, phone-reveal.png,
+// landscape.png, dark.png, end.png, zoom-400.png.
+'use strict';
+
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { test } = require('node:test');
+const { DESKTOP, FIRST, LATER, REVEAL, START, openPage, shots, waitForEnd, waitForStatus } =
+  require('./web_helpers.js');
+
+const shared = require('./web_helpers.js').useBrowser();
+
+const phone = (width, height) => ({
+  width,
+  height,
+  deviceScaleFactor: 2,
+  isMobile: true,
+  hasTouch: true,
+});
+// Browser zoom as a page meets it: fewer CSS pixels, more device pixels each.
+const zoomed = (percent, width, height) => ({
+  width: Math.round((width * 100) / percent),
+  height: Math.round((height * 100) / percent),
+  deviceScaleFactor: percent / 100,
+});
+
+// Types a line into the console, focused as a click there would.
+async function answer(page, line) {
+  await page.focus('#typed');
+  await page.keyboard.type(line);
+  await page.keyboard.press('Enter');
+}
+
+// What might be wrong with the layout as it stands: sideways scroll, text
+// outside the console, sizes too small on a phone, a grid row broken.
+function layoutFaults(page, isPhone) {
+  return page.evaluate((isPhone) => {
+    const faults = [];
+    const screen = document.getElementById('console');
+    const box = screen.getBoundingClientRect();
+    const size = (node) => parseFloat(getComputedStyle(node).fontSize);
+    if (document.documentElement.scrollWidth > window.innerWidth) {
+      faults.push('the page scrolls sideways');
+    }
+    if (screen.scrollWidth > screen.clientWidth) faults.push('the console scrolls sideways');
+    const output = document.getElementById('output');
+    const walker = document.createTreeWalker(output, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      for (const rect of range.getClientRects()) {
+        if (rect.width > 0 && (rect.left < box.left - 0.5 || rect.right > box.right + 0.5)) {
+          faults.push(`cut: ${JSON.stringify(node.data.slice(0, 30))}`);
+        }
+      }
+    }
+    const banner = document.querySelector('[data-kind=banner]');
+    if (size(banner) < 11) faults.push(`banner at ${size(banner)}px`);
+    for (const row of document.querySelectorAll('[role=table] [role=row]')) {
+      const tops = [...row.querySelectorAll('[role=cell], [role=columnheader]')].map(
+        (cell) => cell.getBoundingClientRect().top,
+      );
+      if (new Set(tops).size !== 1) faults.push(`a grid row on ${new Set(tops).size} lines`);
+    }
+    if (isPhone) {
+      if (size(screen) < 14) faults.push(`console text at ${size(screen)}px`);
+      const cell = document.querySelector('[role=cell]');
+      if (size(cell) < 18) faults.push(`grid numbers at ${size(cell)}px`);
+    }
+    return faults;
+  }, isPhone);
+}
+
+test('legible from 320 px to a desktop, in landscape and at 200 % zoom', async (t) => {
+  const cases = [
+    ['320', phone(320, 640), true],
+    ['360', phone(360, 740), true],
+    ['390', phone(390, 844), true],
+    ['414', phone(414, 896), true],
+    ['landscape', phone(740, 360), false],
+    ['desktop', DESKTOP, false],
+    ['200 %', zoomed(200, 1280, 800), false],
+  ];
+  for (const [name, viewport, isPhone] of cases) {
+    const page = await openPage(t, shared, viewport);
+    await waitForEnd(page, START);
+    await answer(page, '');
+    let text = await waitForEnd(page, FIRST);
+    if (name === '320') await page.screenshot({ path: path.join(shots, 'phone-question.png') });
+    if (name === 'landscape') await page.screenshot({ path: path.join(shots, 'landscape.png') });
+    for (const line of ['1', '2']) {
+      await answer(page, line);
+      text = await waitForEnd(page, LATER, text.length);
+    }
+    await answer(page, '3');
+    await waitForEnd(page, REVEAL, text.length);
+    if (name === '320') await page.screenshot({ path: path.join(shots, 'phone-reveal.png') });
+    assert.deepEqual(await layoutFaults(page, isPhone), [], name);
+  }
+});
+
+// Where the prompt line and the newest grid's first row are on screen.
+function inView(page) {
+  return page.evaluate(() => {
+    const view = window.visualViewport;
+    const grids = document.querySelectorAll('#output [role=table]');
+    const rows = grids[grids.length - 1].querySelectorAll('[role=row]');
+    const firstRow = rows[1].getBoundingClientRect();
+    const line = document.getElementById('line').getBoundingClientRect();
+    const visible = (rect) => rect.top >= -0.5 && rect.bottom <= view.height + 0.5;
+    const span = line.bottom - firstRow.top;
+    return { grid: visible(firstRow), line: visible(line), span, height: view.height };
+  });
+}
+
+test('on short screens and zoomed in, the newest grid and the typing line show', async (t) => {
+  const cases = [
+    ['200 % on 1280x650', zoomed(200, 1280, 650)],
+    ['landscape phone 740x320', phone(740, 320)],
+    ['400 % on 1280x650', zoomed(400, 1280, 650)],
+  ];
+  for (const [name, viewport] of cases) {
+    const page = await openPage(t, shared, viewport);
+    await waitForEnd(page, START);
+    await answer(page, '');
+    let text = await waitForEnd(page, FIRST);
+    for (const line of ['1', '2', '']) {
+      const seen = await inView(page);
+      assert.ok(seen.line, `${name}: the typing line is in view`);
+      if (seen.span <= seen.height) {
+        assert.ok(seen.grid, `${name}: the grid's first row is in view`);
+      }
+      else assert.match(name, /400 %/, `${name}: only at 400 % may the grid not fit`);
+      if (line === '') break;
+      await answer(page, line);
+      text = await waitForEnd(page, LATER, text.length);
+    }
+    if (name.startsWith('400')) await page.screenshot({ path: path.join(shots, 'zoom-400.png') });
+  }
+});
+
+test('text follows the reader\'s default font size and grows past 200 % zoom', async (t) => {
+  const fontSizes = async (viewport, standard) => {
+    const page = await openPage(t, shared, viewport, async (page) => {
+      if (standard) {
+        const session = await page.createCDPSession();
+        await session.send('Page.enable');
+        await session.send('Page.setFontSizes', { fontSizes: { standard, fixed: 13 } });
+      }
+    });
+    await waitForEnd(page, START);
+    return page.evaluate(() =>
+      ['body', '#console', '#typed'].map((selector) =>
+        parseFloat(getComputedStyle(document.querySelector(selector)).fontSize),
+      ),
+    );
+  };
+  const usual = await fontSizes(DESKTOP);
+  const large = await fontSizes(DESKTOP, 32);
+  large.forEach((size, at) => assert.equal(size, usual[at] * 2, `twice the default: ${large}`));
+  const zoomedIn = await fontSizes(zoomed(400, 1280, 650));
+  assert.deepEqual(zoomedIn, usual, 'as many CSS pixels at 400 % as at 100 %');
+});
+
+test('screenshots of the end of a run and of the dark theme', async (t) => {
+  const page = await openPage(t, shared, phone(360, 740), (page) =>
+    page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]),
+  );
+  await waitForEnd(page, START);
+  await answer(page, '');
+  await waitForEnd(page, FIRST);
+  await page.screenshot({ path: path.join(shots, 'dark.png') });
+  await answer(page, 'abc');
+  await waitForStatus(page);
+  await page.screenshot({ path: path.join(shots, 'end.png') });
+  const [page_, status] = await page.evaluate(() => [
+    getComputedStyle(document.body).backgroundColor,
+    document.getElementById('status').getBoundingClientRect().bottom <= window.innerHeight,
+  ]);
+  assert.equal(page_, 'rgb(22, 22, 21)', 'the dark theme');
+  assert.ok(status, 'the status is in view at the end');
+});
