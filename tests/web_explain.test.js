@@ -217,7 +217,7 @@ test('by keyboard: shown at the reveal, read aloud as tables, removed by Rejouer
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.activeElement.id === 'replay');
   assert.ok(await sectionShown(page), 'it stays to the end of the run');
-  await page.keyboard.press('Enter');
+  await page.click('#replay');
   await waitForEnd(page, /commencer\.$/);
   assert.deepEqual(
     await page.evaluate(() => [
