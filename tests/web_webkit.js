@@ -10,7 +10,15 @@ const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
 
-const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// Debian ships MiniBrowser, in libwebkit2gtk-4.1-0, under the multiarch
+// folder of the machine.
+function miniBrowser() {
+  for (const folder of fs.readdirSync('/usr/lib')) {
+    const binary = path.join('/usr/lib', folder, 'webkit2gtk-4.1/MiniBrowser');
+    if (fs.existsSync(binary)) return binary;
+  }
+  throw new Error('no MiniBrowser under /usr/lib/*/webkit2gtk-4.1 (Debian: libwebkit2gtk-4.1-0)');
+}
 
 // MiniBrowser's toolbar keeps its window wider than a phone; shrunk to
 // nothing, it lets the page's viewport go down to 360 CSS px.
@@ -111,10 +119,9 @@ async function launchWebKit() {
         await sleep(100);
       }
     }
+    const browser = { binary: process.env.MINIBROWSER || miniBrowser(), args: ['--automation'] };
     const { sessionId } = await command(base, 'POST', '/session', {
-      capabilities: {
-        alwaysMatch: { 'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } },
-      },
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': browser } },
     });
     const session = (method, route, body) =>
       command(base, method, `/session/${sessionId}${route}`, body);
