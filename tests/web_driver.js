@@ -7,7 +7,11 @@
 // An engine: { name, touch, preload, scriptedPaste, launch() -> browser },
 // where touch says that it emulates a touch screen, preload that it runs a
 // script before the page's own, and scriptedPaste that a paste event made by
-// a script carries its text. A browser: { open(url, viewport) -> page, close() }.
+// a script carries its text. A browser: { open(url, viewport, { prepare })
+// -> page, close(), headScript }, where prepare is a function to run before
+// the page's own scripts (with preload only), and headScript, if there, a
+// script that the static server puts first in each page for the browser to
+// see its errors.
 // A page:
 //   evaluate(fn, ...args)      fn's value, run in the page (JSON values only)
 //   waitFor(fn, arg)           fn's first truthy value, polled in the page
@@ -34,9 +38,11 @@ const TIMEOUT = 15000;
 
 const folderOf = (url) => url.slice(0, url.lastIndexOf('/') + 1);
 
-// Serves one folder on 127.0.0.1 at a free port, until stop().
-async function startStaticServer(folder) {
-  const server = spawn(process.execPath, [path.join(__dirname, 'static_server.js'), folder], {
+// Serves one folder on 127.0.0.1 at a free port, until stop(); a browser's
+// headScript, if it has one, runs first in each page.
+async function startStaticServer(folder, browser = {}) {
+  const served = [folder, ...(browser.headScript ? [browser.headScript] : [])];
+  const server = spawn(process.execPath, [path.join(__dirname, 'static_server.js'), ...served], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const port = await new Promise((resolve, reject) => {
@@ -139,10 +145,12 @@ async function launchFirefox(engine) {
 // --- WebKit, through classic WebDriver ----------------------------------------
 
 // Classic WebDriver shows no console: the page's errors are caught in the
-// page from the moment it has loaded, and what it fetched is read from its
-// resource timings at the end. An error while loading still shows as a page
-// that does not play.
+// page, and what it fetched is read from its resource timings at the end.
+// The static server puts the catching first in each page; from file:// it
+// starts once the page has loaded, and an error while loading shows there as
+// a page that does not play.
 function watchProblems() {
+  if (window.__problems) return;
   const problems = [];
   window.__problems = problems;
   for (const kind of ['error', 'warn']) {
@@ -256,6 +264,7 @@ async function launchWebKitEngine() {
       };
     },
     close,
+    headScript: `(${watchProblems})();`,
   };
 }
 

@@ -374,8 +374,8 @@ for (const engine of engines) {
     let browser;
 
     before(async () => {
-      server = await startStaticServer(site);
       browser = await engine.launch();
+      server = await startStaticServer(site, browser);
     });
 
     after(async () => {
