@@ -58,6 +58,7 @@ function puppeteerBrowser(browser, engine, cleanUp) {
   return {
     async open(url, viewport, { prepare } = {}) {
       const page = await browser.newPage();
+      await page.evaluateOnNewDocument(watchProblems);
       if (prepare) await page.evaluateOnNewDocument(prepare);
       const problems = [];
       page.on('console', (message) => {
@@ -98,8 +99,9 @@ function puppeteerBrowser(browser, engine, cleanUp) {
         tap: (x, y) => page.touchscreen.tap(x, y),
         screenshot: (file) => page.screenshot({ path: file }),
         async close() {
+          problems.push(...(await page.evaluate(problemsSeen, folder)));
           await page.close();
-          return problems;
+          return [...new Set(problems)];
         },
       };
     },
@@ -144,11 +146,13 @@ async function launchFirefox(engine) {
 
 // --- WebKit, through classic WebDriver ----------------------------------------
 
-// Classic WebDriver shows no console: the page's errors are caught in the
-// page, and what it fetched is read from its resource timings at the end.
-// The static server puts the catching first in each page; from file:// it
-// starts once the page has loaded, and an error while loading shows there as
-// a page that does not play.
+// The page's errors as the page itself sees them, and what it fetched, read
+// from its resource timings at the end. Classic WebDriver shows no console,
+// so for WebKit this is all there is: the static server puts the watching
+// first in each page; from file:// it starts once the page has loaded, and an
+// error while loading shows there as a page that does not play. In the other
+// engines it adds the loads that the browser refuses before any request (a
+// blocked port).
 function watchProblems() {
   if (window.__problems) return;
   const problems = [];

@@ -113,11 +113,12 @@ function typeToReveal(page) {
   );
 }
 
-// The middle of the first element that a selector finds, brought into view,
-// as a point of the viewport; null when there is none.
+// The middle of the last element that a selector finds (the newest grid's,
+// where the console holds several), brought into view, as a point of the
+// viewport; null when there is none.
 const pointOf = (page, selector) =>
   page.evaluate((selector) => {
-    const element = document.querySelector(selector);
+    const element = [...document.querySelectorAll(selector)].pop();
     if (!element) return null;
     element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     const box = element.getBoundingClientRect();
