@@ -36,8 +36,9 @@ web:
 
 # The page's line discipline under node; the WebAssembly build under node
 # against the console program, both with the deal fixed, byte for byte; the
-# page played in headless Chromium (Debian's chromium, driven by puppeteer-core
-# from web/node_modules: run `npm ci` in web/ first).
+# page played in Debian's Chromium and Firefox ESR, driven by puppeteer-core
+# from web/node_modules (run `npm ci` in web/ first), and in WebKitGTK's
+# MiniBrowser under Xvfb, through WebKitWebDriver.
 test-web: web
 	@test -d web/node_modules/puppeteer-core || { echo "test-web: run (cd web && npm ci) first" >&2; exit 1; }
 	cmake --build --preset web --target column-trick-zero-deal

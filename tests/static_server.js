@@ -1,7 +1,9 @@
 // A static file server for the browser test: serves one folder on 127.0.0.1
-// at a port the system picks, prints that port, and runs until killed.
+// at a port the system picks, prints that port, and runs until killed. With a
+// script, each HTML page gets it inline at the start of its head, to run
+// before the page's own (for a browser whose driver cannot do that).
 //
-// Usage: node tests/static_server.js FOLDER
+// Usage: node tests/static_server.js FOLDER [SCRIPT]
 'use strict';
 
 const fs = require('node:fs');
@@ -9,6 +11,7 @@ const http = require('node:http');
 const path = require('node:path');
 
 const root = path.resolve(process.argv[2]);
+const headScript = process.argv[3];
 const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -30,6 +33,9 @@ const server = http.createServer((request, response) => {
     }
     const type = types[path.extname(file)] || 'application/octet-stream';
     response.writeHead(200, { 'Content-Type': type });
+    if (headScript && path.extname(file) === '.html') {
+      body = String(body).replace('<head>', `<head><script>${headScript}</script>`);
+    }
     response.end(body);
   });
 });

@@ -1,0 +1,290 @@
+// The browsers of the page's tests behind one small interface, so that the
+// same player-level cases run in Chromium, Firefox ESR and WebKitGTK (all
+// Debian's): Chromium over the DevTools protocol and Firefox over WebDriver
+// BiDi, both driven by puppeteer-core, WebKit over classic WebDriver
+// (web_webkit.js).
+//
+// An engine: { name, touch, preload, scriptedPaste, launch() -> browser },
+// where touch says that it emulates a touch screen, preload that it runs a
+// script before the page's own, and scriptedPaste that a paste event made by
+// a script carries its text. A browser: { open(url, viewport, { prepare })
+// -> page, close(), headScript }, where prepare is a function to run before
+// the page's own scripts (with preload only), and headScript, if there, a
+// script that the static server puts first in each page for the browser to
+// see its errors.
+// A page:
+//   evaluate(fn, ...args)      fn's value, run in the page (JSON values only)
+//   waitFor(fn, arg)           fn's first truthy value, polled in the page
+//   type(text), press(key), chord(modifier, key)
+//   click(x, y), tap(x, y)     at a point of the viewport, in CSS pixels
+//   screenshot(file)
+//   close()                    the console errors and the requests outside the
+//                              page's folder, each as a line
+//   raw                        the puppeteer Page (Chromium and Firefox)
+//
+// COLUMN_TRICK_ENGINES=chromium,firefox picks some of them.
+'use strict';
+
+const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const { createRequire } = require('node:module');
+const os = require('node:os');
+const path = require('node:path');
+const { KEYS, launchWebKit, sleep } = require('./web_webkit.js');
+
+const root = path.join(__dirname, '..');
+const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
+const TIMEOUT = 15000;
+
+const folderOf = (url) => url.slice(0, url.lastIndexOf('/') + 1);
+
+// Serves one folder on 127.0.0.1 at a free port, until stop(); a browser's
+// headScript, if it has one, runs first in each page.
+async function startStaticServer(folder, browser = {}) {
+  const served = [folder, ...(browser.headScript ? [browser.headScript] : [])];
+  const server = spawn(process.execPath, [path.join(__dirname, 'static_server.js'), ...served], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const port = await new Promise((resolve, reject) => {
+    server.stdout.once('data', (data) => resolve(String(data).trim()));
+    server.once('exit', () => reject(new Error('the static server did not start')));
+  });
+  return { base: `http://127.0.0.1:${port}/`, stop: () => process.kill(server.pid) };
+}
+
+// --- Chromium and Firefox, through puppeteer-core -----------------------------
+
+function puppeteerBrowser(browser, engine, cleanUp) {
+  return {
+    async open(url, viewport, { prepare } = {}) {
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(watchProblems);
+      if (prepare) await page.evaluateOnNewDocument(prepare);
+      const problems = [];
+      page.on('console', (message) => {
+        if (['error', 'warn', 'assert'].includes(message.type())) {
+          problems.push(`console: ${message.text()}`);
+        }
+      });
+      page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+      page.on('requestfailed', (request) => problems.push(`failed: ${request.url()}`));
+      page.on('response', (response) => {
+        if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`);
+      });
+      const folder = folderOf(url);
+      page.on('request', (request) => {
+        const asked = request.url();
+        if (!asked.startsWith(folder) && !asked.startsWith('data:')) problems.push(`request: ${asked}`);
+      });
+      const phone = viewport.phone && engine.touch;
+      await page.setViewport({
+        width: viewport.width,
+        height: viewport.height,
+        ...(phone ? { deviceScaleFactor: 2, isMobile: true, hasTouch: true } : {}),
+      });
+      await page.goto(url);
+      return {
+        raw: page,
+        evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+        waitFor: async (fn, arg) =>
+          (await page.waitForFunction(fn, { timeout: TIMEOUT }, arg)).jsonValue(),
+        type: (text) => page.keyboard.type(text),
+        press: (key) => page.keyboard.press(key),
+        async chord(modifier, key) {
+          await page.keyboard.down(modifier);
+          await page.keyboard.press(key);
+          await page.keyboard.up(modifier);
+        },
+        click: (x, y) => page.mouse.click(x, y),
+        tap: (x, y) => page.touchscreen.tap(x, y),
+        screenshot: (file) => page.screenshot({ path: file }),
+        async close() {
+          problems.push(...(await page.evaluate(problemsSeen, folder)));
+          await page.close();
+          return [...new Set(problems)];
+        },
+      };
+    },
+    async close() {
+      try {
+        await browser.close();
+      } finally {
+        cleanUp();
+      }
+    },
+  };
+}
+
+async function launchChromium(engine) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--disable-quic',
+    ],
+  });
+  return puppeteerBrowser(browser, engine, () => fs.rmSync(profile, { recursive: true, force: true }));
+}
+
+// puppeteer makes and removes a temp profile of its own for Firefox.
+async function launchFirefox(engine) {
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+  });
+  return puppeteerBrowser(browser, engine, () => {});
+}
+
+// --- WebKit, through classic WebDriver ----------------------------------------
+
+// The page's errors as the page itself sees them, and what it fetched, read
+// from its resource timings at the end. Classic WebDriver shows no console,
+// so for WebKit this is all there is: the static server puts the watching
+// first in each page; from file:// it starts once the page has loaded, and an
+// error while loading shows there as a page that does not play. In the other
+// engines it adds the loads that the browser refuses before any request (a
+// blocked port).
+function watchProblems() {
+  if (window.__problems) return;
+  const problems = [];
+  window.__problems = problems;
+  for (const kind of ['error', 'warn']) {
+    const original = console[kind];
+    console[kind] = function (...args) {
+      problems.push(`console: ${args.join(' ')}`);
+      return original.apply(this, args);
+    };
+  }
+  const assert = console.assert;
+  console.assert = function (condition, ...args) {
+    if (!condition) problems.push(`console assert: ${args.join(' ')}`);
+    return assert.call(this, condition, ...args);
+  };
+  window.addEventListener(
+    'error',
+    (event) => problems.push(`page error: ${event.message || event.target.src || event.target.href}`),
+    true,
+  );
+  window.addEventListener('unhandledrejection', (event) => problems.push(`page error: ${event.reason}`));
+}
+
+function problemsSeen(folder) {
+  const asked = performance
+    .getEntriesByType('resource')
+    .map((entry) => entry.name)
+    .filter((name) => !name.startsWith(folder) && !name.startsWith('data:'))
+    .map((name) => `request: ${name}`);
+  return [...(window.__problems || ['the page was reloaded']), ...asked];
+}
+
+function asScript(fn) {
+  return `return (${fn}).apply(null, arguments);`;
+}
+
+async function launchWebKitEngine() {
+  const { session, close } = await launchWebKit();
+  const evaluate = (fn, ...args) => session('POST', '/execute/sync', { script: asScript(fn), args });
+  const keys = (actions) =>
+    session('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+  const pointer = (x, y) =>
+    session('POST', '/actions', {
+      actions: [
+        {
+          type: 'pointer',
+          id: 'mouse',
+          parameters: { pointerType: 'mouse' },
+          actions: [
+            { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+            { type: 'pointerDown', button: 0 },
+            { type: 'pointerUp', button: 0 },
+          ],
+        },
+      ],
+    });
+  const code = (key) => KEYS[key] || key;
+  const stroke = (key) => [
+    { type: 'keyDown', value: code(key) },
+    { type: 'keyUp', value: code(key) },
+  ];
+
+  // The window is sized so that the page's viewport is the one asked for.
+  async function setViewport({ width, height }) {
+    let want = { width, height };
+    for (let tries = 0; tries < 3; tries++) {
+      await session('POST', '/window/rect', want);
+      const [inner, tall] = await evaluate(() => [innerWidth, innerHeight]);
+      if (inner === width && tall === height) return;
+      want = { width: want.width + width - inner, height: want.height + height - tall };
+    }
+    throw new Error(`WebKit's viewport stays away from ${width}x${height}`);
+  }
+
+  return {
+    async open(url, viewport) {
+      await session('POST', '/url', { url: 'about:blank' });
+      await setViewport(viewport);
+      await session('POST', '/url', { url });
+      await evaluate(watchProblems);
+      return {
+        evaluate,
+        async waitFor(fn, arg) {
+          const deadline = Date.now() + TIMEOUT;
+          for (;;) {
+            const value = await evaluate(fn, arg);
+            if (value) return value;
+            if (Date.now() > deadline) throw new Error(`waited ${TIMEOUT} ms for ${fn}`);
+            await sleep(50);
+          }
+        },
+        type: (text) => keys([...text].flatMap(stroke)),
+        press: (key) => keys(stroke(key)),
+        chord: (modifier, key) =>
+          keys([
+            { type: 'keyDown', value: code(modifier) },
+            ...stroke(key),
+            { type: 'keyUp', value: code(modifier) },
+          ]),
+        click: pointer,
+        tap() {
+          throw new Error('WebKit under WebDriver has no touch screen');
+        },
+        async screenshot(file) {
+          fs.writeFileSync(file, Buffer.from(await session('GET', '/screenshot'), 'base64'));
+        },
+        async close() {
+          const problems = await evaluate(problemsSeen, folderOf(url));
+          await session('POST', '/url', { url: 'about:blank' });
+          return problems;
+        },
+      };
+    },
+    close,
+    headScript: `(${watchProblems})();`,
+  };
+}
+
+const all = [
+  { name: 'chromium', touch: true, preload: true, scriptedPaste: true, launch: launchChromium },
+  { name: 'firefox', touch: false, preload: true, scriptedPaste: false, launch: launchFirefox },
+  { name: 'webkit', touch: false, preload: false, scriptedPaste: true, launch: launchWebKitEngine },
+];
+const picked = (process.env.COLUMN_TRICK_ENGINES || '').split(',').filter(Boolean);
+for (const name of picked) {
+  if (!all.some((engine) => engine.name === name)) throw new Error(`no engine named ${name}`);
+}
+const engines = picked.length ? all.filter((engine) => picked.includes(engine.name)) : all;
+for (const engine of engines) {
+  const launch = engine.launch;
+  engine.launch = () => launch(engine);
+}
+
+module.exports = { engines, startStaticServer };
