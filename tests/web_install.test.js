@@ -75,8 +75,11 @@ async function serve(t, folder) {
 // its folder. Each test serves the site at a port of its own: an origin of its
 // own, with its own service worker and caches. (Chromium installs nothing from
 // an incognito context, so all share the browser's profile.)
-async function openPage(t, url) {
+// prepare, if given, runs in the page before its scripts; a page that fails
+// on purpose may log errors (failing: true).
+async function openPage(t, url, { prepare = null, failing = false } = {}) {
   const page = await browser.newPage();
+  if (prepare) await page.evaluateOnNewDocument(prepare);
   const problems = [];
   page.on('console', (message) => {
     if (['error', 'warn', 'assert'].includes(message.type())) problems.push(`console: ${message.text()}`);
@@ -90,7 +93,7 @@ async function openPage(t, url) {
   });
   t.after(async () => {
     await page.close();
-    assert.deepEqual(problems, [], 'the page logged an error or left its folder');
+    if (!failing) assert.deepEqual(problems, [], 'the page logged an error or left its folder');
   });
   await page.setViewport({ width: 1000, height: 900 });
   await page.goto(url);
@@ -227,6 +230,23 @@ test('a new build of the site replaces the old cache', async (t) => {
   );
   const kept = await page.evaluate(() => caches.match('page.js').then((response) => response.text()));
   assert.ok(kept.endsWith('// rebuilt\n'), 'the cache holds the new build');
+});
+
+// The program's WebAssembly comes embedded in column-trick.js and is compiled
+// as that script runs.
+test('the embedded program starts in a browser without Uint8Array.fromBase64', async (t) => {
+  const { url } = await serve(t, site);
+  const page = await openPage(t, url + 'index.html', { prepare: () => delete Uint8Array.fromBase64 });
+  await waitForText(page, START);
+});
+
+test('a program that cannot be compiled ends the run on the page', async (t) => {
+  const { url } = await serve(t, site);
+  const refuse = () => (WebAssembly.compile = () => Promise.reject(new Error('refused')));
+  const page = await openPage(t, url + 'index.html', { prepare: refuse, failing: true });
+  // The page says so and offers another run.
+  await page.waitForFunction(() => document.getElementById('status').textContent, { timeout: 15000 });
+  assert.equal(await page.$eval('#replay', (replay) => replay.hidden), false);
 });
 
 test('from file:// the page registers nothing and logs no error', async (t) => {
