@@ -189,7 +189,9 @@ test('after one visit, the page plays the whole trick with the server gone and o
   });
   await page.reload();
   await playWholeTrick(page);
-  assert.ok(served.length >= 4, `${served.length} files served`);
+  for (const file of ['index.html', 'style.css', 'column-trick.js']) {
+    assert.ok(served.some(([url]) => url.endsWith('/' + file)), `${file} served`);
+  }
   for (const [file, fromServiceWorker] of served) assert.ok(fromServiceWorker, `${file} from the cache`);
 });
 
@@ -217,7 +219,7 @@ test('a new build of the site replaces the old cache', async (t) => {
   assert.equal((await cacheNames(page)).length, 1);
 
   // The build again, with one file changed.
-  fs.appendFileSync(path.join(copy, 'page.js'), '// rebuilt\n');
+  fs.appendFileSync(path.join(copy, 'column-trick.js'), '// rebuilt\n');
   stamp();
   await page.evaluate(() => navigator.serviceWorker.getRegistration().then((one) => one.update()));
   await page.waitForFunction(
@@ -228,7 +230,7 @@ test('a new build of the site replaces the old cache', async (t) => {
     { timeout: 15000 },
     before,
   );
-  const kept = await page.evaluate(() => caches.match('page.js').then((response) => response.text()));
+  const kept = await page.evaluate(() => caches.match('column-trick.js').then((response) => response.text()));
   assert.ok(kept.endsWith('// rebuilt\n'), 'the cache holds the new build');
 });
 
