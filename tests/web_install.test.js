@@ -53,6 +53,20 @@ after(async () => {
   if (work) fs.rmSync(work, { recursive: true, force: true });
 });
 
+// Runs cleanup when test t ends, the last registered first: a page closes
+// before the server it came from stops.
+const cleanups = new WeakMap();
+function atEnd(t, cleanup) {
+  if (!cleanups.has(t)) {
+    const list = [];
+    cleanups.set(t, list);
+    t.after(async () => {
+      for (const step of list.reverse()) await step();
+    });
+  }
+  cleanups.get(t).push(cleanup);
+}
+
 // Serves folder on 127.0.0.1 until the test ends or stop() is called.
 async function serve(t, folder) {
   const server = spawn(process.execPath, [path.join(__dirname, 'static_server.js'), folder], {
@@ -67,7 +81,7 @@ async function serve(t, folder) {
     if (server.exitCode === null && server.signalCode === null) process.kill(server.pid);
     await exited;
   };
-  t.after(stop);
+  atEnd(t, stop);
   return { url: `http://127.0.0.1:${port}/`, stop };
 }
 
@@ -91,7 +105,7 @@ async function openPage(t, url, { prepare = null, failing = false } = {}) {
     const asked = request.url();
     if (!asked.startsWith(folder) && !asked.startsWith('data:')) problems.push(`request: ${asked}`);
   });
-  t.after(async () => {
+  atEnd(t, async () => {
     await page.close();
     if (!failing) assert.deepEqual(problems, [], 'the page logged an error or left its folder');
   });
@@ -198,7 +212,7 @@ test('after one visit, the page plays the whole trick with the server gone and o
 test('a new build of the site replaces the old cache', async (t) => {
   const copy = path.join(work, 'site');
   fs.cpSync(site, copy, { recursive: true });
-  t.after(() => fs.rmSync(copy, { recursive: true, force: true }));
+  atEnd(t, () => fs.rmSync(copy, { recursive: true, force: true }));
   // The build's last step, which writes the service worker.
   const worker = path.join(copy, 'service-worker.js');
   const files = fs.readFileSync(worker, 'utf8').match(/const siteFiles = '([^']*)'/)[1];
@@ -254,8 +268,9 @@ test('a program that cannot be compiled ends the run on the page', async (t) => 
 test('from file:// the page registers nothing and logs no error', async (t) => {
   const page = await openPage(t, pathToFileURL(path.join(site, 'index.html')).href);
   await waitForText(page, START);
+  // The page sets itself up as an app once loaded and idle: wait past that,
+  // and a moment more for a refused registration to be reported.
   await page.waitForFunction(() => document.readyState === 'complete');
-  // A registration that fails is reported a moment after the load event.
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await page.evaluate(() => new Promise((resolve) => requestIdleCallback(() => setTimeout(resolve, 300))));
   assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
 });
