@@ -1,8 +1,19 @@
 // Time from navigation start to the first prompt on screen, in headless
-// Chromium, for each page given: the moment the page's text first holds
-// the prompt, then the next frame. Each load is in a fresh browser context,
-// so nothing comes from a cache. Prints the median in milliseconds of each
-// page, one a line.
+// Chromium on a desktop viewport with the CPU slowed down 4 times as a phone's
+// would be, for each page given, and where that time goes. Each load is in a
+// fresh browser context, so nothing comes from a cache. Loads of the pages
+// alternate, so that a busy moment of the machine falls on all of them.
+//
+// Prints, for each page, one line per moment reached: the page's number (from
+// 1), the moment's name and its median in milliseconds since navigation start,
+// tab-separated. The moments, when the page has them:
+//   html        the HTML has arrived
+//   parsed      the HTML is parsed (domInteractive)
+//   wasm-start  the WebAssembly starts compiling
+//   scripts     the page's scripts have run (DOMContentLoaded)
+//   wasm-ready  the WebAssembly is compiled and instantiated
+//   prompt      the page's text holds the prompt
+//   shown       the next frame after that: the prompt is on screen
 //
 // Usage: node bench/page_timing.js PROMPT RUNS URL...
 'use strict';
@@ -16,15 +27,54 @@ const puppeteer = createRequire(path.join(__dirname, '../web/package.json'))('pu
 const [prompt, runs, ...urls] = process.argv.slice(2);
 
 // Runs in the page before any of its scripts.
-function watchForPrompt(prompt) {
+function watch(prompt) {
+  const marks = (window.benchMarks = {});
+  const mark = (name) => {
+    if (!(name in marks)) marks[name] = performance.now();
+  };
+  for (const name of ['compile', 'instantiate', 'compileStreaming', 'instantiateStreaming']) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = function (...args) {
+      mark('wasm-start');
+      return original.apply(this, args).then((result) => {
+        if (name.startsWith('instantiate')) mark('wasm-ready');
+        return result;
+      });
+    };
+  }
+  document.addEventListener('DOMContentLoaded', () => mark('scripts'));
   new MutationObserver((changes, observer) => {
     if (!document.body || !document.body.textContent.includes(prompt)) return;
     observer.disconnect();
-    requestAnimationFrame(() => (window.promptShownAt = performance.now()));
+    mark('prompt');
+    requestAnimationFrame(() => mark('shown'));
   }).observe(document, { childList: true, subtree: true, characterData: true });
 }
 
+const order = ['html', 'parsed', 'wasm-start', 'scripts', 'wasm-ready', 'prompt', 'shown'];
 const median = (values) => values.sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
+
+async function load(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.emulateCPUThrottling(4);
+    await page.evaluateOnNewDocument(watch, prompt);
+    await page.goto(url);
+    await page.waitForFunction(() => window.benchMarks.shown, { timeout: 30000 });
+    return await page.evaluate(() => {
+      const navigation = performance.getEntriesByType('navigation')[0];
+      return {
+        html: navigation.responseEnd,
+        parsed: navigation.domInteractive,
+        ...window.benchMarks,
+      };
+    });
+  } finally {
+    await context.close();
+  }
+}
 
 (async () => {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-bench-'));
@@ -36,19 +86,18 @@ const median = (values) => values.sort((a, b) => a - b)[Math.floor((values.lengt
       '--disable-component-update', '--disable-sync', '--disable-quic'],
   });
   try {
-    for (const url of urls) {
-      const times = [];
-      for (let i = 0; i < Number(runs); i++) {
-        const context = await browser.createBrowserContext();
-        const page = await context.newPage();
-        await page.evaluateOnNewDocument(watchForPrompt, prompt);
-        await page.goto(url);
-        const handle = await page.waitForFunction(() => window.promptShownAt, { timeout: 15000 });
-        times.push(await handle.jsonValue());
-        await context.close();
-      }
-      console.log(median(times).toFixed(1));
+    const loads = urls.map(() => []);
+    for (let i = 0; i < Number(runs); i++) {
+      for (const [index, url] of urls.entries()) loads[index].push(await load(browser, url));
     }
+    loads.forEach((marks, index) => {
+      for (const name of order) {
+        const times = marks.map((one) => one[name]).filter((time) => time !== undefined);
+        if (times.length === marks.length) {
+          console.log(`${index + 1}\t${name}\t${median(times).toFixed(1)}`);
+        }
+      }
+    });
   } finally {
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });

@@ -1,0 +1,10 @@
+// The program's WebAssembly, written into the script so that the page opens
+// from file:// too, where a separate .wasm cannot be fetched. It starts
+// compiling, away from the page's thread, as soon as this script runs.
+var columnTrickWasm = (function (base64) {
+  'use strict';
+  const bytes = Uint8Array.fromBase64
+    ? Uint8Array.fromBase64(base64)
+    : Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
+  return WebAssembly.compile(bytes);
+})('@WASM_BASE64@');
