@@ -284,10 +284,18 @@ const cases = [
 
       // A finger where the engine emulates one, the mouse elsewhere; a column
       // of the grid where the page offers it, else the on-screen key.
+      // Clicks come no faster than a person's: two within the double-click
+      // time would select a word, and a click that selects is not an answer.
+      let lastClick = 0;
       const touch = async (selector) => {
+        if (!engine.touch) {
+          await new Promise((resolve) => setTimeout(resolve, lastClick + 600 - Date.now()));
+        }
         const point = await pointOf(page, selector);
         assert.ok(point, `${selector} is on the page`);
-        await (engine.touch ? page.tap(point.x, point.y) : page.click(point.x, point.y));
+        if (engine.touch) return page.tap(point.x, point.y);
+        await page.click(point.x, point.y);
+        lastClick = Date.now();
       };
       const answer = async (column) => {
         const onGrid = `[data-column="${column}"]`;

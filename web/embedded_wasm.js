@@ -3,6 +3,8 @@
 // compiling, away from the page's thread, as soon as this script runs.
 var columnTrickWasm = (function (base64) {
   'use strict';
+  // Without WebAssembly the page says so (page.js); nothing to compile.
+  if (typeof WebAssembly !== 'object') return null;
   const bytes = Uint8Array.fromBase64
     ? Uint8Array.fromBase64(base64)
     : Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
