@@ -13,7 +13,8 @@ int RunProgram(const TProgramIo& io) {
     return 0;
   } catch (const EInOutError& error) {
     console.FlushQuietly();
-    WriteAllQuietly(io.Errors, ErrorReport(error, io.Locale));
+    // A report that cannot be written has nowhere left to be reported.
+    static_cast<void>(WriteAll(io.Errors, ErrorReport(error, io.Locale)));
     return 1;
   }
 }
