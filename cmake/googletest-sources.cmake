@@ -1,6 +1,6 @@
 # A cross build cannot use the build machine's GoogleTest libraries: it builds
-# GoogleTest and GoogleMock from Debian's sources (package googletest) with
-# the cross compiler, as GTest::gtest, GTest::gmock and GTest::gtest_main.
+# GoogleTest from Debian's sources (package googletest) with the cross
+# compiler, as GTest::gtest and GTest::gtest_main. No test uses GoogleMock.
 set(COLUMN_TRICK_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources")
 if(NOT EXISTS ${COLUMN_TRICK_GOOGLETEST_SOURCES}/CMakeLists.txt)
   if(COLUMN_TRICK_TESTS STREQUAL "ON")
@@ -13,6 +13,7 @@ endif()
 # mingw its platform hook comes from cmake/googletest-mingw, for it and for
 # every test that includes it.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(googletest_hook ${CMAKE_CURRENT_LIST_DIR}/googletest-mingw)
 get_property(project_options DIRECTORY PROPERTY COMPILE_OPTIONS)
 get_property(project_includes DIRECTORY PROPERTY INCLUDE_DIRECTORIES)
@@ -24,8 +25,6 @@ add_subdirectory(${COLUMN_TRICK_GOOGLETEST_SOURCES} googletest EXCLUDE_FROM_ALL)
 set_property(DIRECTORY PROPERTY COMPILE_OPTIONS ${project_options})
 set_property(DIRECTORY PROPERTY INCLUDE_DIRECTORIES ${project_includes})
 if(MINGW)
-  foreach(library gtest gmock)
-    target_include_directories(${library} SYSTEM BEFORE INTERFACE ${googletest_hook})
-  endforeach()
+  target_include_directories(gtest SYSTEM BEFORE INTERFACE ${googletest_hook})
 endif()
 set(GTest_FOUND TRUE)
