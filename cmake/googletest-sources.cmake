@@ -25,6 +25,10 @@ add_subdirectory(${COLUMN_TRICK_GOOGLETEST_SOURCES} googletest EXCLUDE_FROM_ALL)
 set_property(DIRECTORY PROPERTY COMPILE_OPTIONS ${project_options})
 set_property(DIRECTORY PROPERTY INCLUDE_DIRECTORIES ${project_includes})
 if(MINGW)
-  target_include_directories(gtest SYSTEM BEFORE INTERFACE ${googletest_hook})
+  # Ahead of each library's own include folders: a test links gtest_main,
+  # whose folders come before those it takes from gtest.
+  foreach(library gtest gtest_main)
+    target_include_directories(${library} SYSTEM BEFORE INTERFACE ${googletest_hook})
+  endforeach()
 endif()
 set(GTest_FOUND TRUE)
