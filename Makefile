@@ -62,11 +62,12 @@ deb:
 	cmake --build $(DEB_BUILD) -j2 --target deb
 
 # Installs a Release build as a user would, then plays the installed program
-# and reads its manual page.
+# and reads its manual page; configures sources with no git and no GNU date.
 test-install:
 	cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
 	cmake --build build-pkg -j
 	bash tests/install_test.sh build-pkg
+	bash tests/source_date_test.sh
 
 # The package as lintian and dpkg judge it, then two more builds of it from
 # other folders that must give the same bytes.
