@@ -12,7 +12,9 @@ compile_commands() { sed -n 's/^ *"command": "\(.*\)",*$/\1/p' "$1/compile_comma
 # warnings_stay_warnings BUILD_DIR: the build compiles, and no command turns
 # every warning into an error.
 warnings_stay_warnings() {
-  compile_commands "$1" | grep -q . && ! compile_commands "$1" | grep -qE -- '-Werror( |$)'
+  local commands
+  commands=$(compile_commands "$1")
+  [ -n "$commands" ] && ! grep -qE -- '-Werror( |$)' <<<"$commands"
 }
 
 passed=0

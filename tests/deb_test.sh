@@ -176,11 +176,12 @@ check "COLUMN_TRICK_MAINTAINER names the maintainer" named_by_the_packager
 # Every object is compiled with the flags dpkg-buildflags gives (as run from
 # the sources, for its -ffile-prefix-map), and the program shows them.
 every_object_has_debian_flags() {
-  local flags flag
+  local flags flag commands
   flags=$(cd "$sources" && dpkg-buildflags --get CPPFLAGS && dpkg-buildflags --get CXXFLAGS) || return 1
-  compile_commands "$build" | grep -q . || return 1
+  commands=$(compile_commands "$build")
+  [ -n "$commands" ] || return 1
   for flag in $flags; do
-    if compile_commands "$build" | grep -vqF -- " $flag "; then
+    if grep -vqF -- " $flag " <<<"$commands"; then
       echo "an object is compiled without $flag"
       return 1
     fi
@@ -189,9 +190,10 @@ every_object_has_debian_flags() {
 check "every object is compiled with dpkg-buildflags' CPPFLAGS and CXXFLAGS" every_object_has_debian_flags
 check "a warning of a newer compiler would not stop the package's build" warnings_stay_warnings "$build"
 hardened() {
-  readelf --dyn-syms -W "$program" | grep -q ' __stack_chk_fail@' &&
-    readelf --dyn-syms -W "$program" | grep -qE ' __[a-z]+_chk@' &&
-    readelf -lW "$program" | grep -q GNU_RELRO
+  local symbols
+  symbols=$(readelf --dyn-syms -W "$program") || return 1
+  grep -q ' __stack_chk_fail@' <<<"$symbols" && grep -qE ' __[a-z]+_chk@' <<<"$symbols" &&
+    readelf -lW "$program" | grep -c GNU_RELRO >/dev/null
 }
 check "the program has a stack protector, fortified calls and read-only relocations" hardened
 
