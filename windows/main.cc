@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include "trick/program.h"
+#include "windows/ctrl_c.h"
 #include "windows/win_report_locale.h"
 #include "windows/win_stream.h"
 
 int main() {
+  column_trick::WatchCtrlC();
   column_trick::TWinSource input(GetStdHandle(STD_INPUT_HANDLE));
   column_trick::TWinSink output(GetStdHandle(STD_OUTPUT_HANDLE));
   column_trick::TWinSink errors(GetStdHandle(STD_ERROR_HANDLE));
