@@ -34,7 +34,9 @@ TStreamResult TWinSource::Read(char* buffer, std::size_t capacity) {
   DWORD read = 0;
   SetLastError(ERROR_SUCCESS);
   if (!ReadFile(Handle, buffer, Clamped(capacity), &read, nullptr)) {
-    return ResultOfLastError(GetLastError(), true);
+    const DWORD error = GetLastError();
+    if (error == ERROR_OPERATION_ABORTED && CtrlCPressed(1000)) ExitAsCtrlC();
+    return ResultOfLastError(error, true);
   }
   // A console read that Ctrl+C cancels succeeds with no byte and says so
   // only through the last error; Ctrl+Z at the start of a line, the end of
