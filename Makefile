@@ -23,8 +23,10 @@ test:
 	@tests/part web -- $(MAKE) --no-print-directory test-web test-lint-web
 	@tests/part windows -- $(MAKE) --no-print-directory test-windows test-lint-windows
 
+# The project's own test builds treat warnings as errors (COLUMN_TRICK_WERROR);
+# the builds people make to play or to package do not.
 test-core:
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-test -j
 	ctest --test-dir build-test --output-on-failure -j2
 
@@ -39,10 +41,13 @@ web:
 # page played in Debian's Chromium and Firefox ESR, driven by puppeteer-core
 # from web/node_modules (run `npm ci` in web/ first), and in WebKitGTK's
 # MiniBrowser under Xvfb, through WebKitWebDriver.
-test-web: web
+WEB_TEST_CONFIGURE = cmake --preset web -DCOLUMN_TRICK_WERROR=ON
+test-web:
 	@test -d web/node_modules/puppeteer-core || { echo "test-web: run (cd web && npm ci) first" >&2; exit 1; }
+	$(WEB_TEST_CONFIGURE)
+	cmake --build --preset web
 	cmake --build --preset web --target column-trick-zero-deal
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-test -j2 --target column_trick_zero_deal
 	node --test web/ tests/web_parity.test.js tests/web_page.test.js tests/web_player.test.js \
 	  tests/web_layout.test.js tests/web_access.test.js tests/web_explain.test.js tests/web_install.test.js
@@ -59,11 +64,12 @@ deb:
 	cmake --build $(DEB_BUILD) -j2 --target deb
 
 # Installs a Release build as a user would, then plays the installed program
-# and reads its manual page.
+# and reads its manual page; configures sources with no git and no GNU date.
 test-install:
 	cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
 	cmake --build build-pkg -j
 	bash tests/install_test.sh build-pkg
+	bash tests/source_date_test.sh
 
 # The package as lintian and dpkg judge it, then two more builds of it from
 # other folders that must give the same bytes.
@@ -75,7 +81,8 @@ test-deb: deb
 # A report aborts the process, so that no test can take it for an expected
 # exit status.
 test-sanitize:
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_SANITIZE=ON
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_SANITIZE=ON \
+	  -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-asan -j
 	ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1 \
 	UBSAN_OPTIONS=abort_on_error=1:print_stacktrace=1 \
@@ -89,7 +96,7 @@ test-fuzz:
 # source that CMake builds, tests and fuzz targets included. clang-tidy's counts
 # of what it filtered out of library headers go to a file, shown if it fails.
 test-lint:
-	cmake -S . -B build-lint -DCOLUMN_TRICK_TESTS=ON >/dev/null
+	cmake -S . -B build-lint -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON >/dev/null
 	sed -n 's/^ *"file": "\(.*\)",*$$/\1/p' build-lint/compile_commands.json | sort -u \
 	  | xargs -P 2 -n 4 clang-tidy -p build-lint --quiet 2>build-lint/clang-tidy.log \
 	  || { cat build-lint/clang-tidy.log; exit 1; }
@@ -100,7 +107,7 @@ test-lint:
 # The same checks over the Windows binding, which only the mingw build
 # compiles: clang stands in for mingw's g++, with its C++ headers.
 test-lint-windows:
-	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_TESTS=ON >/dev/null
+	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON >/dev/null
 	echo | x86_64-w64-mingw32-g++-win32 -xc++ -E -v - 2>&1 \
 	  | sed -n 's|^ \(/.*/include/c++.*\)|--extra-arg=-isystem\1|p' >build-windows/clang-tidy.args
 	clang-tidy -p build-windows --quiet --extra-arg=--target=x86_64-w64-mingw32 \
@@ -112,7 +119,9 @@ test-lint-windows:
 
 # The same checks over the page's C++, which only the emscripten build
 # compiles: clang stands in for em++, with emscripten's system headers.
-test-lint-web: web
+test-lint-web:
+	$(WEB_TEST_CONFIGURE)
+	cmake --build --preset web
 	clang-tidy -p build-web --quiet --extra-arg=--target=wasm32-unknown-emscripten \
 	  $$(em++ --cflags | tr ' ' '\n' | sed -n 's/^\(-D.*\|--sysroot=.*\)$$/--extra-arg=\1/p') \
 	  web/*.cc tests/zero_deal_web_main.cc 2>build-web/clang-tidy.log \
@@ -126,12 +135,12 @@ test-lint-web: web
 WINDOWS_CONFIGURE = cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake --no-warn-unused-cli \
   -DCMAKE_BUILD_TYPE=Release
 windows:
-	$(WINDOWS_CONFIGURE)
+	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_WERROR=OFF
 	cmake --build build-windows -j2 --target column-trick
 	cd build-windows && cpack -G ZIP
 
 # The Windows program's unit, in-process and end-to-end suites, under wine.
 test-windows:
-	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_TESTS=ON
+	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-windows -j2
 	ctest --test-dir build-windows --output-on-failure -j2

@@ -1,6 +1,6 @@
 # A cross build cannot use the build machine's GoogleTest libraries: it builds
-# GoogleTest and GoogleMock from Debian's sources (package googletest) with
-# the cross compiler, as GTest::gtest, GTest::gmock and GTest::gtest_main.
+# GoogleTest from Debian's sources (package googletest) with the cross
+# compiler, as GTest::gtest and GTest::gtest_main. No test uses GoogleMock.
 set(COLUMN_TRICK_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources")
 if(NOT EXISTS ${COLUMN_TRICK_GOOGLETEST_SOURCES}/CMakeLists.txt)
   if(COLUMN_TRICK_TESTS STREQUAL "ON")
@@ -13,6 +13,7 @@ endif()
 # give it a platform hook (GoogleTest's gtest/internal/custom headers) in
 # COLUMN_TRICK_GOOGLETEST_HOOK, for it and for every test that includes it.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(googletest_hook ${COLUMN_TRICK_GOOGLETEST_HOOK})
 get_property(project_options DIRECTORY PROPERTY COMPILE_OPTIONS)
 get_property(project_includes DIRECTORY PROPERTY INCLUDE_DIRECTORIES)
@@ -24,7 +25,9 @@ add_subdirectory(${COLUMN_TRICK_GOOGLETEST_SOURCES} googletest EXCLUDE_FROM_ALL)
 set_property(DIRECTORY PROPERTY COMPILE_OPTIONS ${project_options})
 set_property(DIRECTORY PROPERTY INCLUDE_DIRECTORIES ${project_includes})
 if(googletest_hook)
-  foreach(library gtest gmock)
+  # Ahead of each library's own include folders: a test links gtest_main,
+  # whose folders come before those it takes from gtest.
+  foreach(library gtest gtest_main)
     target_include_directories(${library} SYSTEM BEFORE INTERFACE ${googletest_hook})
   endforeach()
 endif()

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace column_trick {
 
@@ -44,5 +45,10 @@ class TByteSink {
   // that cannot take any byte as a failure of its system.
   virtual TStreamResult Write(const char* data, std::size_t size) = 0;
 };
+
+// Writes all of data, retrying interrupted calls and short writes. Returns
+// Moved with data's size, or the first failure; a write that takes nothing is
+// a failure, since retrying it would spin.
+TStreamResult WriteAll(TByteSink& sink, std::string_view data) noexcept;
 
 }  // namespace column_trick

@@ -24,19 +24,7 @@ void TConsole::Append(std::string_view text) {
 }
 
 TStreamResult TConsole::WritePending() noexcept {
-  std::size_t written = 0;
-  TStreamResult result = TStreamResult::Of(Pending);
-  while (written < Pending) {
-    result = Output.Write(OutBuffer + written, Pending - written);
-    if (result.Kind == TStreamResult::Interrupted) continue;
-    if (result.Kind != TStreamResult::Moved) break;
-    // A write that takes nothing would otherwise be retried for ever.
-    if (result.Bytes == 0) {
-      result = TStreamResult::Failure(TStreamResult::Failed);
-      break;
-    }
-    written += result.Bytes;
-  }
+  const TStreamResult result = WriteAll(Output, {OutBuffer, Pending});
   // Nothing more goes to a stream that has failed once.
   Pending = 0;
   return result;

@@ -57,13 +57,4 @@ std::string ErrorReport(const EInOutError& error, const TReportLocale& locale) {
   return report;
 }
 
-void WriteAllQuietly(TByteSink& sink, std::string_view text) noexcept {
-  while (!text.empty()) {
-    const TStreamResult result = sink.Write(text.data(), text.size());
-    if (result.Kind == TStreamResult::Interrupted) continue;
-    if (result.Kind != TStreamResult::Moved || result.Bytes == 0) return;
-    text.remove_prefix(result.Bytes);
-  }
-}
-
 }  // namespace column_trick

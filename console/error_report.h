@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/byte_stream.h"
 #include "console/in_out_error.h"
 
 namespace column_trick {
@@ -44,9 +43,5 @@ class TFixedReportLocale final : public TReportLocale {
 };
 
 std::string ErrorReport(const EInOutError& error, const TReportLocale& locale);
-
-// Writes all of text, retrying interrupted and short writes; gives up quietly
-// on any other failure, since there is nowhere left to report it.
-void WriteAllQuietly(TByteSink& sink, std::string_view text) noexcept;
 
 }  // namespace column_trick

@@ -17,12 +17,15 @@ namespace column_trick {
 namespace {
 
 // The same deal for every input, so that only the input varies.
-class TFixedRandom final : public TRandomIndex {
+class TFixedRandom final : public TRandomIndex, private TIndexDraw {
  public:
-  void Seed() override { Engine.seed(20240527u); }
-  unsigned Below(unsigned count) override { return static_cast<unsigned>(Engine() % count); }
+  TIndexDraw& Seed() override {
+    Engine.seed(20240527u);
+    return *this;
+  }
 
  private:
+  unsigned Below(unsigned count) override { return static_cast<unsigned>(Engine() % count); }
   std::minstd_rand Engine;
 };
 

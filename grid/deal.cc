@@ -7,9 +7,9 @@
 namespace column_trick {
 
 void DealGrid(TNumberGrid& grid, TRandomIndex& random) {
-  random.Seed();
+  TIndexDraw& draw = random.Seed();
   NumberPool pool;
-  for (auto& cell : grid.Cells) cell = pool.Take(random.Below(pool.Count()));
+  for (auto& cell : grid.Cells) cell = pool.Take(draw.Below(pool.Count()));
 }
 
 void GatherAndRedeal(const TNumberGrid& source, int answer, TNumberGrid& target) {

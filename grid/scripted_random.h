@@ -10,20 +10,23 @@
 
 namespace column_trick {
 
-class TScriptedRandom final : public TRandomIndex {
+class TScriptedRandom final : public TRandomIndex, private TIndexDraw {
  public:
   explicit TScriptedRandom(std::function<unsigned(unsigned)> draw = [](unsigned) { return 0u; })
       : Draw(std::move(draw)) {}
 
-  void Seed() override {
+  TIndexDraw& Seed() override {
     ++Seeds;
     if (OnSeed) OnSeed();
+    return *this;
   }
-  unsigned Below(unsigned count) override { return Draw(count); }
 
   std::function<unsigned(unsigned)> Draw;
   std::function<void()> OnSeed;  // lets a test see when the deal starts
   int Seeds = 0;
+
+ private:
+  unsigned Below(unsigned count) override { return Draw(count); }
 };
 
 }  // namespace column_trick

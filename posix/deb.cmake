@@ -14,11 +14,29 @@ if(COLUMN_TRICK_STATIC OR NOT COLUMN_TRICK_STATIC_RUNTIME OR NOT CMAKE_BUILD_TYP
   return()
 endif()
 
-# Debian's default hardening: the compiler already makes a position-independent
-# executable with read-only relocations; fortified libc calls cost next to
-# nothing. Undefined first, for compilers that define it themselves.
-target_compile_options(column_trick_core PRIVATE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
-target_compile_options(column-trick PRIVATE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+# Every object of the package is built with Debian's standard flags, as
+# dpkg-buildflags gives them (hardening: stack protector, _FORTIFY_SOURCE,
+# read-only relocations...), CPPFLAGS with the compiler's flags as
+# debhelper passes them. Run from the sources, its -ffile-prefix-map takes
+# their folder's name out of the objects.
+find_program(COLUMN_TRICK_DPKG_BUILDFLAGS dpkg-buildflags)
+if(NOT COLUMN_TRICK_DPKG_BUILDFLAGS)
+  add_custom_target(deb
+    COMMAND ${CMAKE_COMMAND} -E echo "The package needs dpkg-buildflags (Debian: dpkg-dev)"
+    COMMAND ${CMAKE_COMMAND} -E false
+    VERBATIM)
+  return()
+endif()
+foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+  execute_process(COMMAND ${COLUMN_TRICK_DPKG_BUILDFLAGS} --get ${kind}
+                  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                  OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(debian_${kind} UNIX_COMMAND "${flags}")
+endforeach()
+foreach(target column_trick_core column_trick_binding column-trick)
+  target_compile_options(${target} PRIVATE ${debian_CPPFLAGS} ${debian_CXXFLAGS})
+endforeach()
+target_link_options(column-trick PRIVATE ${debian_LDFLAGS})
 
 add_custom_target(deb
   COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${COLUMN_TRICK_SOURCE_DATE}

@@ -19,16 +19,13 @@ bool WouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
 
 }  // namespace
 
-TStreamResult ResultOfErrno(int error, bool reading) {
+TStreamResult ResultOfErrno(int error) {
   switch (error) {
     case EINTR:
       return TStreamResult::Failure(TStreamResult::Interrupted);
     case EACCES:
     case EPERM:
       return TStreamResult::Failure(TStreamResult::AccessDenied, error);
-    case EPIPE:
-      if (reading) return TStreamResult::Failure(TStreamResult::EndOfInput);
-      break;
     default:
       break;
   }
@@ -41,7 +38,7 @@ TStreamResult TFdSource::Read(char* buffer, std::size_t capacity) {
     if (result >= 0) return TStreamResult::Of(static_cast<std::size_t>(result));
     const int error = errno;
     if (WouldBlock(error) && WaitUntilReady(Fd, POLLIN)) continue;
-    return ResultOfErrno(error, true);
+    return ResultOfErrno(error);
   }
 }
 
@@ -52,7 +49,7 @@ TStreamResult TFdSink::Write(const char* data, std::size_t size) {
     if (result == 0) return TStreamResult::Failure(TStreamResult::Failed, EIO);
     const int error = errno;
     if (WouldBlock(error) && WaitUntilReady(Fd, POLLOUT)) continue;
-    return ResultOfErrno(error, false);
+    return ResultOfErrno(error);
   }
 }
 

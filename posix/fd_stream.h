@@ -5,8 +5,9 @@
 
 namespace column_trick {
 
-// Waits rather than failing when the descriptor was left non-blocking; a
-// broken pipe is the end of the input.
+// Waits rather than failing when the descriptor was left non-blocking. A pipe
+// whose writers have all gone reads as 0 bytes, the end of the stream, as a
+// file does at its end.
 class TFdSource final : public TByteSource {
  public:
   explicit TFdSource(int fd) : Fd(fd) {}
@@ -25,7 +26,8 @@ class TFdSink final : public TByteSink {
   int Fd;
 };
 
-// How errno reads in the seam's terms.
-TStreamResult ResultOfErrno(int error, bool reading);
+// How errno reads in the seam's terms. No errno means the end of the input:
+// read() says so by returning 0.
+TStreamResult ResultOfErrno(int error);
 
 }  // namespace column_trick

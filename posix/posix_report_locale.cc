@@ -3,17 +3,38 @@
 #include <langinfo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <clocale>
 
 namespace column_trick {
 
+namespace {
+
+// A codeset name as systems spell it differently: ISO-8859-1 (glibc),
+// ISO8859-1 (macOS, the BSDs), iso88591 or 8859-1; only its letters and
+// digits count, in lower case, without an "iso" before the number.
+std::string NormalisedCodeset(std::string_view codeset) {
+  std::string name;
+  for (const char c : codeset) {
+    if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+      name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  if (name.starts_with("iso8859")) name.erase(0, 3);
+  return name;
+}
+
+}  // namespace
+
 TCharset CharsetOfCodeset(std::string_view codeset) {
-  // The 8-bit sets that hold é and è at their Latin-1 codes.
-  static constexpr std::string_view kLatin1Sets[] = {"ISO-8859-1",  "ISO-8859-3",  "ISO-8859-9",
-                                                     "ISO-8859-14", "ISO-8859-15", "ISO-8859-16",
-                                                     "CP1252"};
-  if (codeset == "UTF-8") return TCharset::Utf8;
-  if (std::find(std::begin(kLatin1Sets), std::end(kLatin1Sets), codeset) != std::end(kLatin1Sets)) {
+  // The 8-bit sets that hold é and è at their Latin-1 codes, ISO 8859-1, -3,
+  // -9, -14, -15, -16 and Windows-1252, by number and by Latin name.
+  static constexpr std::string_view kLatin1Sets[] = {
+      "88591",       "88593",  "88599",  "885914", "885915", "885916", "cp1252",
+      "windows1252", "latin1", "latin3", "latin5", "latin8", "latin9", "latin10"};
+  const std::string name = NormalisedCodeset(codeset);
+  if (name == "utf8") return TCharset::Utf8;
+  if (std::find(std::begin(kLatin1Sets), std::end(kLatin1Sets), name) != std::end(kLatin1Sets)) {
     return TCharset::Latin1;
   }
   return TCharset::Ascii;

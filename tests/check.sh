@@ -6,6 +6,17 @@
 # cache_value NAME BUILD_DIR: a variable of that build's CMake cache.
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"; }
 
+# compile_commands BUILD_DIR: each compile command of that build, one a line.
+compile_commands() { sed -n 's/^ *"command": "\(.*\)",*$/\1/p' "$1/compile_commands.json"; }
+
+# warnings_stay_warnings BUILD_DIR: the build compiles, and no command turns
+# every warning into an error.
+warnings_stay_warnings() {
+  local commands
+  commands=$(compile_commands "$1")
+  [ -n "$commands" ] && ! grep -qE -- '-Werror( |$)' <<<"$commands"
+}
+
 passed=0
 failed=0
 check() {

@@ -172,6 +172,31 @@ named_by_the_packager() {
 }
 check "COLUMN_TRICK_MAINTAINER names the maintainer" named_by_the_packager
 
+# --- Debian's build flags -----------------------------------------------------
+# Every object is compiled with the flags dpkg-buildflags gives (as run from
+# the sources, for its -ffile-prefix-map), and the program shows them.
+every_object_has_debian_flags() {
+  local flags flag commands
+  flags=$(cd "$sources" && dpkg-buildflags --get CPPFLAGS && dpkg-buildflags --get CXXFLAGS) || return 1
+  commands=$(compile_commands "$build")
+  [ -n "$commands" ] || return 1
+  for flag in $flags; do
+    if grep -vqF -- " $flag " <<<"$commands"; then
+      echo "an object is compiled without $flag"
+      return 1
+    fi
+  done
+}
+check "every object is compiled with dpkg-buildflags' CPPFLAGS and CXXFLAGS" every_object_has_debian_flags
+check "a warning of a newer compiler would not stop the package's build" warnings_stay_warnings "$build"
+hardened() {
+  local symbols
+  symbols=$(readelf --dyn-syms -W "$program") || return 1
+  grep -q ' __stack_chk_fail@' <<<"$symbols" && grep -qE ' __[a-z]+_chk@' <<<"$symbols" &&
+    readelf -lW "$program" | grep -c GNU_RELRO >/dev/null
+}
+check "the program has a stack protector, fortified calls and read-only relocations" hardened
+
 # --- install with dpkg, play, remove -----------------------------------------
 # dpkg installs into a root of its own, whose database knows the system's C
 # library, so that Depends is checked for real but the system is left alone.

@@ -441,11 +441,12 @@ class Dialogue(unittest.TestCase):
         self.assertIn(FIRST_QUESTION + answer + b"\r\n", driver.seen)
 
     @unittest.skipUnless(WINDOWS, "Windows only")
-    def test_on_a_console_the_report_is_in_its_output_code_page_unless_redirected(self):
+    def test_on_a_console_the_report_is_in_its_output_code_page_even_redirected(self):
         # Wine's console on a terminal shows what is written to it in the
         # console's code page, converted to the terminal's UTF-8. chcp sets
         # that code page to 1252 (é is 0xE9), apart from the OEM one, 437 for
-        # this locale (é is 0x82, which 1252 shows as a low quotation mark).
+        # this locale (é is 0x82). A report redirected to a file is in 1252
+        # too: type and PowerShell read the file in the console's code page.
         with tempfile.TemporaryDirectory() as folder:
             shutil.copy(BINARY, os.path.join(folder, "column-trick.exe"))
             with self.subTest("on the console"):
@@ -456,7 +457,7 @@ class Dialogue(unittest.TestCase):
                 _, status = self.fail_on_wine_console(folder, "column-trick.exe 2>report.txt", None)
                 self.assertEqual(status, 1)
                 with open(os.path.join(folder, "report.txt"), "rb") as redirected:
-                    self.assertEqual(redirected.read(), report(b"00401201", b"Saisie num\x82rique incorrecte"))
+                    self.assertEqual(redirected.read(), report(b"00401201", b"Saisie num\xe9rique incorrecte"))
 
     def fail_on_wine_console(self, folder, line, shown_last):
         """Runs cmd's line after chcp 1252 in folder, on a pseudo-terminal, and

@@ -14,6 +14,7 @@ trap 'rm -rf "$work"' EXIT
 . "$sources/tests/check.sh"
 
 # --- cmake --install ---------------------------------------------------------
+check "a warning of a newer compiler would not stop the build" warnings_stay_warnings "$build"
 prefix="$work/prefix"
 installs_into_the_prefix() { cmake --install "$build" --prefix "$prefix" >/dev/null; }
 check "cmake --install into a fresh prefix" installs_into_the_prefix

@@ -6,9 +6,9 @@
 #     makes the prefix WINE_DIR/prefix if it is not there yet (wineboot -i,
 #     then waits for that server to end, so that no first-run message is left
 #     for a test to see), then starts one persistent wineserver for the whole
-#     suite and keeps its process id in WINE_DIR/wineserver.pid;
+#     suite;
 #   wine_session.sh WINE_DIR LOADER SERVER stop
-#     ends that server by its process id.
+#     ends the server of that prefix, if one runs.
 set -euo pipefail
 dir=$1
 loader=$2
@@ -18,23 +18,16 @@ export WINEPREFIX="$dir/prefix" WINEDEBUG=-all
 # for them; no desktop menu entries are written.
 export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
 unset DISPLAY WAYLAND_DISPLAY
-pidfile="$dir/wineserver.pid"
-
+# `wineserver -k` finds the server of this WINEPREFIX by its lock and socket
+# and sends it SIGINT, on which the server ends wine's helper processes
+# (services, explorer) before it goes; -w waits for that. A process id kept in
+# a file would outlive a crash or a reboot and could name any process by then.
 stop_server() {
-  [ -f "$pidfile" ] || return 0
-  local pid
-  pid=$(cat "$pidfile")
-  rm -f "$pidfile"
-  # SIGINT, as `wineserver -k` sends it: the server ends wine's helper
-  # processes (services, explorer) before it goes, where SIGTERM would leave
-  # them behind.
-  kill -INT "$pid" 2>/dev/null || return 0
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  echo "wineserver $pid did not end" >&2
-  return 1
+  "$server" -k 2>/dev/null || return 0 # no server serves this prefix
+  timeout 10 "$server" -w || {
+    echo "the wineserver of $WINEPREFIX did not end" >&2
+    return 1
+  }
 }
 
 case $4 in
@@ -49,7 +42,6 @@ start)
   fi
   "$server" -f -p </dev/null >"$dir/wineserver.log" 2>&1 &
   pid=$!
-  echo "$pid" >"$pidfile"
   # Listening once it holds a socket; a program started before that would
   # start a server of its own.
   for _ in $(seq 50); do

@@ -16,7 +16,8 @@ struct TProgramIo {
   const TReportLocale& Locale;
 };
 
-// The exit status: 0 after the closing Enter, 1 after the error report.
+// The exit status: 0 after the closing Enter, 1 after the error report. One
+// run at a time: the console lives in static storage.
 int RunProgram(const TProgramIo& io);
 
 }  // namespace column_trick

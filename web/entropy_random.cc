@@ -7,12 +7,12 @@
 
 namespace column_trick {
 
-void TEntropySeededRandom::Seed() {
+TIndexDraw& TEntropySeededRandom::Seed() {
   std::uint64_t seed = 0;
   // Every browser that runs WebAssembly has crypto.getRandomValues behind
   // getentropy; the time of day would still give a new deal each run.
   if (getentropy(&seed, sizeof seed) != 0) seed = static_cast<std::uint64_t>(std::time(nullptr));
-  SeedEngine(seed);
+  return SeedEngine(seed);
 }
 
 }  // namespace column_trick

@@ -8,7 +8,7 @@ namespace column_trick {
 
 class TEntropySeededRandom final : public TMersenneRandom {
  public:
-  void Seed() override;
+  TIndexDraw& Seed() override;
 };
 
 }  // namespace column_trick

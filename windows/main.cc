@@ -3,15 +3,16 @@
 #include <windows.h>
 
 #include "trick/program.h"
+#include "windows/ctrl_c.h"
 #include "windows/win_report_locale.h"
 #include "windows/win_stream.h"
 
 int main() {
-  const HANDLE errorHandle = GetStdHandle(STD_ERROR_HANDLE);
+  column_trick::WatchCtrlC();
   column_trick::TWinSource input(GetStdHandle(STD_INPUT_HANDLE));
   column_trick::TWinSink output(GetStdHandle(STD_OUTPUT_HANDLE));
-  column_trick::TWinSink errors(errorHandle);
+  column_trick::TWinSink errors(GetStdHandle(STD_ERROR_HANDLE));
   column_trick::TClockSeededRandom random;
-  const column_trick::TWinReportLocale locale(errorHandle);
+  const column_trick::TWinReportLocale locale;
   return column_trick::RunProgram({input, output, errors, random, locale});
 }

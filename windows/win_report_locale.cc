@@ -2,28 +2,45 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace column_trick {
 namespace {
 
 int Length(std::size_t size) { return static_cast<int>(size); }
 
+// Code pages whose conversion takes no flag and cannot be asked whether it
+// used the default character: UTF-8, UTF-7, GB18030, the ISO-2022 family and
+// ISCII (Windows' documentation of WideCharToMultiByte).
+bool TakesNoFlags(unsigned codePage) {
+  return codePage == CP_UTF8 || codePage == CP_UTF7 || codePage == 54936 || codePage == 42 ||
+         (codePage >= 50220 && codePage <= 50229) || (codePage >= 57002 && codePage <= 57011);
+}
+
+std::wstring WideOf(std::string_view bytes, unsigned codePage) {
+  const int size = MultiByteToWideChar(codePage, 0, bytes.data(), Length(bytes.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(size, 0)), L'\0');
+  MultiByteToWideChar(codePage, 0, bytes.data(), Length(bytes.size()), wide.data(), size);
+  return wide;
+}
+
 // Appends text in codePage, or nothing and false when the code page lacks any
 // of its characters. Best fit is off: it would write è as 'c' in code page
-// 852 and the infinity sign as '8'.
+// 852 and the infinity sign as '8'. Where the flag cannot be given, reading
+// the bytes back tells whether they are the text.
 bool AppendConverted(std::string& out, std::wstring_view text, unsigned codePage) {
-  // UTF-8 has every character, and Windows refuses both the flag and the
-  // default-character question for it.
-  const bool utf8 = codePage == CP_UTF8;
-  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const bool noFlags = TakesNoFlags(codePage);
+  const DWORD flags = noFlags ? 0 : WC_NO_BEST_FIT_CHARS;
   BOOL usedDefault = FALSE;
-  BOOL* askUsedDefault = utf8 ? nullptr : &usedDefault;
+  BOOL* askUsedDefault = noFlags ? nullptr : &usedDefault;
   const int size = WideCharToMultiByte(codePage, flags, text.data(), Length(text.size()), nullptr,
                                        0, nullptr, askUsedDefault);
   if (size <= 0 || usedDefault) return false;
-  const std::size_t start = out.size();
-  out.resize(start + static_cast<std::size_t>(size));
-  WideCharToMultiByte(codePage, flags, text.data(), Length(text.size()), out.data() + start, size,
+  std::string converted(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(codePage, flags, text.data(), Length(text.size()), converted.data(), size,
                       nullptr, nullptr);
+  if (noFlags && codePage != CP_UTF8 && WideOf(converted, codePage) != text) return false;
+  out += converted;
   return true;
 }
 
@@ -63,11 +80,10 @@ std::wstring_view FileNameOf(std::wstring_view path) {
   return path.substr(path.find_last_of(L"\\/") + 1);
 }
 
-unsigned TWinReportLocale::CodePage() const {
-  DWORD mode = 0;
-  if (GetConsoleMode(Errors, &mode)) {
-    if (const UINT codePage = GetConsoleOutputCP(); codePage != 0) return codePage;
-  }
+unsigned TWinReportLocale::CodePage() {
+  // A process with a console has its output code page, the one chcp sets;
+  // type and PowerShell read a redirected report in it too.
+  if (const UINT codePage = GetConsoleOutputCP(); codePage != 0) return codePage;
   return GetOEMCP();
 }
 

@@ -9,19 +9,16 @@
 
 namespace column_trick {
 
-// errors is the HANDLE the report goes to. When it is a console, the report is
-// in the console's output code page; otherwise in the OEM code page, the one
-// a console shows a redirected file in.
+// The report is in the console's output code page whenever the process has a
+// console, standard error redirected or not; in the OEM code page when it has
+// none.
 class TWinReportLocale final : public TReportLocale {
  public:
-  explicit TWinReportLocale(void* errors) : Errors(errors) {}
   std::string Module() const override;
   std::string InConsoleCharset(std::string_view utf8) const override;
 
  private:
-  unsigned CodePage() const;
-
-  void* Errors;
+  static unsigned CodePage();
 };
 
 // text in codePage by Windows' own conversion, with no best fit: a letter the

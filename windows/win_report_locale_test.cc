@@ -23,8 +23,13 @@ TEST(WinReportLocale, LettersTheCodePageLacksLoseOnlyTheirAccent) {
       {866, "Saisie numerique incorrecte", "Acces au fichier refuse"},
       {737, "Saisie numerique incorrecte", "Acces au fichier refuse"},
       {CP_UTF8, "Saisie num\xC3\xA9rique incorrecte", "Acc\xC3\xA8s au fichier refus\xC3\xA9"},
+      // UTF-7 and GB18030 have every letter, and refuse the flag that turns
+      // best fit off; wine knows no GB18030.
+      {CP_UTF7, "Saisie num+AOk-rique incorrecte", "Acc+AOg-s au fichier refus+AOk-"},
+      {54936, "Saisie num\xA8\xA6rique incorrecte", "Acc\xA8\xA8s au fichier refus\xA8\xA6"},
   };
   for (const auto& c : cases) {
+    if (!IsValidCodePage(c.CodePage)) continue;
     EXPECT_EQ(ToCodePage(notANumber, c.CodePage), c.NotANumber) << c.CodePage;
     EXPECT_EQ(ToCodePage(refused, c.CodePage), c.Refused) << c.CodePage;
   }
@@ -38,8 +43,9 @@ TEST(WinReportLocale, ModuleIsTheExecutablesFileNameInTheReportsCodePage) {
   EXPECT_EQ(FileNameOf(L"\\\\?\\D:\\tour\\tour.exe"), L"tour.exe");
   EXPECT_EQ(FileNameOf(L"Z:/build-windows/tour.exe"), L"tour.exe");
   EXPECT_EQ(FileNameOf(L"tour.exe"), L"tour.exe");
-  // Standard error is a pipe here, so the report is in the OEM code page.
-  const TWinReportLocale locale(GetStdHandle(STD_ERROR_HANDLE));
+  // The tests run with no console, so the report is in the OEM code page.
+  ASSERT_EQ(GetConsoleOutputCP(), 0u);
+  const TWinReportLocale locale;
   EXPECT_EQ(locale.Module(), "column_trick_tests.exe");
   EXPECT_EQ(locale.InConsoleCharset("é"), ToCodePage(L"\u00E9", GetOEMCP()));
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "windows/ctrl_c.h"
+
 namespace column_trick {
 namespace {
 
@@ -30,8 +32,20 @@ TStreamResult ResultOfLastError(unsigned long error, bool reading) {
 
 TStreamResult TWinSource::Read(char* buffer, std::size_t capacity) {
   DWORD read = 0;
+  SetLastError(ERROR_SUCCESS);
   if (!ReadFile(Handle, buffer, Clamped(capacity), &read, nullptr)) {
-    return ResultOfLastError(GetLastError(), true);
+    const DWORD error = GetLastError();
+    if (error == ERROR_OPERATION_ABORTED && CtrlCPressed(1000)) ExitAsCtrlC();
+    return ResultOfLastError(error, true);
+  }
+  // A console read that Ctrl+C cancels succeeds with no byte and says so
+  // only through the last error; Ctrl+Z at the start of a line, the end of
+  // input, leaves it alone.
+  if (read == 0 && GetLastError() == ERROR_OPERATION_ABORTED) {
+    if (CtrlCPressed(1000)) ExitAsCtrlC();
+    // Cancelled by anything else (Ctrl+C ignored by this process): nothing
+    // was read, and the same read may be made again.
+    return TStreamResult::Failure(TStreamResult::Interrupted);
   }
   return TStreamResult::Of(read);
 }

@@ -17,12 +17,16 @@ function(column_trick_wine_session)
   add_test(NAME wine.stop COMMAND bash ${session} stop)
   set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
   set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+  # In a prefix of its own, beside the session.
+  add_test(NAME wine.session COMMAND bash ${CMAKE_SOURCE_DIR}/tests/wine_session_test.sh
+                                         ${COLUMN_TRICK_WINE_LOADER} ${COLUMN_TRICK_WINE_SERVER})
+  set_tests_properties(wine.session PROPERTIES TIMEOUT 60)
 endfunction()
 
 # Every test of the calling directory runs in the wine session.
 function(column_trick_tests_need_wine)
   get_property(tests DIRECTORY PROPERTY TESTS)
-  list(REMOVE_ITEM tests wine.start wine.stop)
+  list(REMOVE_ITEM tests wine.start wine.stop wine.session)
   if(tests)
     set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED wine)
   endif()
