@@ -225,6 +225,21 @@ const cases = [
     },
   },
   {
+    name: 'Ctrl+D on typed text sends it with no line end, as a terminal does',
+    async run({ open }) {
+      const page = await openAtFirstQuestion(open);
+      // The program has "2" but no line end: it waits for the rest of the
+      // answer, and "23" is a column that does not exist.
+      await page.type('2');
+      await page.chord('Control', 'd');
+      await page.type('3');
+      await page.press('Enter');
+      const text = await waitForEnd(page, REPROMPT);
+      assert.ok(text.endsWith(FIRST + '23\n' + REPROMPT), 'one answer, 23, re-prompted');
+      assert.deepEqual(await textOf(page, 'echo'), ['\n', '2', '3\n']);
+    },
+  },
+  {
     name: 'Ctrl+Z sends 0x1A, which ends the input, and the browser does not undo',
     async run({ open }) {
       const page = await open();
