@@ -1,6 +1,6 @@
 # The two everyday commands; CMake does the work, tests/setup installs what
 # is missing first.
-.PHONY: run test deb web windows test-core test-setup test-install test-deb test-sanitize \
+.PHONY: run test deb web windows test-core test-setup test-fallback test-install test-deb test-sanitize \
         test-fuzz test-lint test-lint-web test-lint-windows test-web test-windows
 
 run:
@@ -15,6 +15,7 @@ test:
 	@tests/setup
 	@$(MAKE) --no-print-directory test-setup
 	@tests/part core -- $(MAKE) --no-print-directory test-core
+	@tests/part fallback -- $(MAKE) --no-print-directory test-fallback
 	@tests/part install -- $(MAKE) --no-print-directory test-install
 	@tests/part deb -- $(MAKE) --no-print-directory test-deb
 	@tests/part sanitize -- $(MAKE) --no-print-directory test-sanitize
@@ -47,6 +48,11 @@ test-web: web
 
 test-setup:
 	bash tests/setup_test.sh
+
+# make run with compilers that cannot link a static program, or a static C++
+# runtime either: the build falls back, says so, and plays.
+test-fallback:
+	bash tests/link_fallback_test.sh
 
 # The Debian package, in build-deb/ (or DEB_BUILD). A packager names themself
 # once: cmake -S . -B build-deb -DCOLUMN_TRICK_MAINTAINER="Name <address>".
