@@ -1,6 +1,6 @@
 # The two everyday commands; CMake does the work, tests/setup installs what
 # is missing first.
-.PHONY: run test deb web windows test-core test-setup test-fallback test-install test-deb test-sanitize \
+.PHONY: run test deb web windows test-core test-setup test-fallback test-libcxx test-arm64 test-install test-deb test-sanitize \
         test-fuzz test-lint test-lint-web test-lint-windows test-web test-windows
 
 run:
@@ -16,6 +16,8 @@ test:
 	@$(MAKE) --no-print-directory test-setup
 	@tests/part core -- $(MAKE) --no-print-directory test-core
 	@tests/part fallback -- $(MAKE) --no-print-directory test-fallback
+	@tests/part libcxx -- $(MAKE) --no-print-directory test-libcxx
+	@tests/part arm64 -- $(MAKE) --no-print-directory test-arm64
 	@tests/part install -- $(MAKE) --no-print-directory test-install
 	@tests/part deb -- $(MAKE) --no-print-directory test-deb
 	@tests/part sanitize -- $(MAKE) --no-print-directory test-sanitize
@@ -48,6 +50,22 @@ test-web: web
 
 test-setup:
 	bash tests/setup_test.sh
+
+# The plain suite built with clang and LLVM's C++ library, libc++: nothing
+# may lean on GNU's compiler or library.
+test-libcxx:
+	cmake -S . -B build-libcxx -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_FLAGS=-stdlib=libc++
+	cmake --build build-libcxx -j2
+	ctest --test-dir build-libcxx --output-on-failure -j2
+
+# The plain suite cross-built for arm64 (char is unsigned there, and
+# alignment is checked) and run under qemu-user, end-to-end tests included.
+ARM64_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+test-arm64:
+	cmake -S . -B build-arm64 $(ARM64_TOOLCHAIN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON
+	cmake --build build-arm64 -j2
+	ctest --test-dir build-arm64 --output-on-failure -j2
 
 # make run with compilers that cannot link a static program, or a static C++
 # runtime either: the build falls back, says so, and plays.
