@@ -52,10 +52,12 @@ test-setup:
 	bash tests/setup_test.sh
 
 # The plain suite built with clang and LLVM's C++ library, libc++: nothing
-# may lean on GNU's compiler or library.
+# may lean on GNU's compiler or library. Debian's GoogleTest libraries are
+# built for GNU's, so GoogleTest is built from its sources.
 test-libcxx:
 	cmake -S . -B build-libcxx -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON \
-	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_FLAGS=-stdlib=libc++
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
+	  -DCOLUMN_TRICK_GOOGLETEST_FROM_SOURCES=ON
 	cmake --build build-libcxx -j2
 	ctest --test-dir build-libcxx --output-on-failure -j2
 
