@@ -76,9 +76,19 @@ test-fallback:
 
 # The Debian package, in build-deb/ (or DEB_BUILD). A packager names themself
 # once: cmake -S . -B build-deb -DCOLUMN_TRICK_MAINTAINER="Name <address>".
+# make deb ARCH=arm64 cross-builds it for 64-bit ARM into build-deb-arm64/
+# (only ARCH given on the command line counts: some shells export one).
+ifeq ($(origin ARCH),command line)
+ifeq ($(ARCH),arm64)
+DEB_BUILD ?= build-deb-arm64
+DEB_TOOLCHAIN = $(ARM64_TOOLCHAIN)
+else ifneq ($(ARCH),$(shell dpkg --print-architecture 2>/dev/null))
+$(error make deb ARCH=$(ARCH): only arm64, or this machine's own architecture)
+endif
+endif
 DEB_BUILD ?= build-deb
 deb:
-	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF \
+	cmake -S . -B $(DEB_BUILD) $(DEB_TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF \
 	  -DCOLUMN_TRICK_STATIC=OFF -DCOLUMN_TRICK_STATIC_RUNTIME=ON
 	cmake --build $(DEB_BUILD) -j2 --target deb
 
