@@ -20,6 +20,7 @@ test:
 	@tests/part arm64 -- $(MAKE) --no-print-directory test-arm64
 	@tests/part install -- $(MAKE) --no-print-directory test-install
 	@tests/part deb -- $(MAKE) --no-print-directory test-deb
+	@tests/part deb-arm64 -- $(MAKE) --no-print-directory test-deb ARCH=arm64
 	@tests/part sanitize -- $(MAKE) --no-print-directory test-sanitize
 	@tests/part fuzz -- $(MAKE) --no-print-directory test-fuzz
 	@tests/part lint -- $(MAKE) --no-print-directory test-lint
