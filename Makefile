@@ -4,7 +4,7 @@
         test-fuzz test-lint test-lint-web test-lint-windows test-web test-windows
 
 run:
-	@tests/setup run
+	@if command -v bash >/dev/null; then tests/setup run; else echo "no bash: tests/setup checks nothing"; fi
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
 	cmake --build build-release -j
 	./build-release/column-trick
@@ -77,19 +77,17 @@ test-fallback:
 
 # The Debian package, in build-deb/ (or DEB_BUILD). A packager names themself
 # once: cmake -S . -B build-deb -DCOLUMN_TRICK_MAINTAINER="Name <address>".
-# make deb ARCH=arm64 cross-builds it for 64-bit ARM into build-deb-arm64/
-# (only ARCH given on the command line counts: some shells export one).
-ifeq ($(origin ARCH),command line)
-ifeq ($(ARCH),arm64)
-DEB_BUILD ?= build-deb-arm64
-DEB_TOOLCHAIN = $(ARM64_TOOLCHAIN)
-else ifneq ($(ARCH),$(shell dpkg --print-architecture 2>/dev/null))
-$(error make deb ARCH=$(ARCH): only arm64, or this machine's own architecture)
-endif
-endif
-DEB_BUILD ?= build-deb
+# make deb ARCH=arm64 cross-builds it for 64-bit ARM into build-deb-arm64/.
+# (A variable per architecture, not a conditional: the Makefile stays one
+# that any make reads, for make run on the BSDs.)
+ARCH =
+DEB_BUILD_ = build-deb
+DEB_BUILD_arm64 = build-deb-arm64
+DEB_TOOLCHAIN_arm64 = $(ARM64_TOOLCHAIN)
+DEB_BUILD ?= $(DEB_BUILD_$(ARCH))
 deb:
-	cmake -S . -B $(DEB_BUILD) $(DEB_TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF \
+	@test -n "$(DEB_BUILD)" || { echo "make deb: ARCH=arm64, or no ARCH for this machine's" >&2; exit 2; }
+	cmake -S . -B $(DEB_BUILD) $(DEB_TOOLCHAIN_$(ARCH)) -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF \
 	  -DCOLUMN_TRICK_STATIC=OFF -DCOLUMN_TRICK_STATIC_RUNTIME=ON
 	cmake --build $(DEB_BUILD) -j2 --target deb
 
