@@ -1,10 +1,10 @@
 # The two everyday commands; CMake does the work, tests/setup installs what
 # is missing first.
-.PHONY: run test deb web windows test-core test-setup test-install test-deb test-sanitize \
+.PHONY: run test deb web windows test-core test-setup test-fallback test-libcxx test-arm64 test-install test-deb test-sanitize \
         test-fuzz test-lint test-lint-web test-lint-windows test-web test-windows
 
 run:
-	@tests/setup run
+	@if command -v bash >/dev/null; then tests/setup run; else echo "no bash: tests/setup checks nothing"; fi
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
 	cmake --build build-release -j
 	./build-release/column-trick
@@ -15,8 +15,12 @@ test:
 	@tests/setup
 	@$(MAKE) --no-print-directory test-setup
 	@tests/part core -- $(MAKE) --no-print-directory test-core
+	@tests/part fallback -- $(MAKE) --no-print-directory test-fallback
+	@tests/part libcxx -- $(MAKE) --no-print-directory test-libcxx
+	@tests/part arm64 -- $(MAKE) --no-print-directory test-arm64
 	@tests/part install -- $(MAKE) --no-print-directory test-install
 	@tests/part deb -- $(MAKE) --no-print-directory test-deb
+	@tests/part deb-arm64 -- $(MAKE) --no-print-directory test-deb ARCH=arm64
 	@tests/part sanitize -- $(MAKE) --no-print-directory test-sanitize
 	@tests/part fuzz -- $(MAKE) --no-print-directory test-fuzz
 	@tests/part lint -- $(MAKE) --no-print-directory test-lint
@@ -55,11 +59,42 @@ test-web:
 test-setup:
 	bash tests/setup_test.sh
 
+# The plain suite built with clang and LLVM's C++ library, libc++: nothing
+# may lean on GNU's compiler or library. Debian's GoogleTest libraries are
+# built for GNU's, so GoogleTest is built from its sources.
+test-libcxx:
+	cmake -S . -B build-libcxx -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
+	  -DCOLUMN_TRICK_GOOGLETEST_FROM_SOURCES=ON
+	cmake --build build-libcxx -j2
+	ctest --test-dir build-libcxx --output-on-failure -j2
+
+# The plain suite cross-built for arm64 (char is unsigned there, and
+# alignment is checked) and run under qemu-user, end-to-end tests included.
+ARM64_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+test-arm64:
+	cmake -S . -B build-arm64 $(ARM64_TOOLCHAIN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON
+	cmake --build build-arm64 -j2
+	ctest --test-dir build-arm64 --output-on-failure -j2
+
+# make run with compilers that cannot link a static program, or a static C++
+# runtime either: the build falls back, says so, and plays.
+test-fallback:
+	bash tests/link_fallback_test.sh
+
 # The Debian package, in build-deb/ (or DEB_BUILD). A packager names themself
 # once: cmake -S . -B build-deb -DCOLUMN_TRICK_MAINTAINER="Name <address>".
-DEB_BUILD ?= build-deb
+# make deb ARCH=arm64 cross-builds it for 64-bit ARM into build-deb-arm64/.
+# (A variable per architecture, not a conditional: the Makefile stays one
+# that any make reads, for make run on the BSDs.)
+ARCH =
+DEB_BUILD_ = build-deb
+DEB_BUILD_arm64 = build-deb-arm64
+DEB_TOOLCHAIN_arm64 = $(ARM64_TOOLCHAIN)
+DEB_BUILD ?= $(DEB_BUILD_$(ARCH))
 deb:
-	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF \
+	@test -n "$(DEB_BUILD)" || { echo "make deb: ARCH=arm64, or no ARCH for this machine's" >&2; exit 2; }
+	cmake -S . -B $(DEB_BUILD) $(DEB_TOOLCHAIN_$(ARCH)) -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF \
 	  -DCOLUMN_TRICK_STATIC=OFF -DCOLUMN_TRICK_STATIC_RUNTIME=ON
 	cmake --build $(DEB_BUILD) -j2 --target deb
 

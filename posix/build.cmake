@@ -8,15 +8,16 @@ set(column_trick_door_tests ${door}/fd_stream_test.cc ${door}/posix_report_local
 
 add_executable(column-trick ${door}/main.cc)
 target_link_libraries(column-trick PRIVATE column_trick_binding)
-if(COLUMN_TRICK_STATIC OR COLUMN_TRICK_STATIC_RUNTIME)
+include(${door}/link_mode.cmake)
+if(NOT column_trick_link_mode STREQUAL "shared")
   # One file with no run-time loading: starting it costs a fraction of what
   # resolving the shared C++ runtime would. Debian wants the C library shared,
   # which costs only the loader's work for the few functions taken from it.
   column_trick_link_lean(column-trick)
-  if(COLUMN_TRICK_STATIC)
+  if(column_trick_link_mode STREQUAL "static")
     target_link_options(column-trick PRIVATE -static)
   else()
-    target_link_options(column-trick PRIVATE -static-libstdc++ -static-libgcc)
+    target_link_options(column-trick PRIVATE ${column_trick_runtime_link_options})
   endif()
 endif()
 

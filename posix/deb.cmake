@@ -38,8 +38,21 @@ foreach(target column_trick_core column_trick_binding column-trick)
 endforeach()
 target_link_options(column-trick PRIVATE ${debian_LDFLAGS})
 
+# The package is for the machine the compiler builds for: arm64 from Debian's
+# aarch64-linux-gnu-g++ (make deb ARCH=arm64), stripped by that toolchain's strip.
+if(CMAKE_CROSSCOMPILING)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE target
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND dpkg-architecture -t${target} -qDEB_HOST_ARCH OUTPUT_VARIABLE deb_arch
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+else()
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE deb_arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+set(COLUMN_TRICK_DEB_ARCH ${deb_arch} CACHE INTERNAL "The Debian architecture of the package")
+
 add_custom_target(deb
   COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${COLUMN_TRICK_SOURCE_DATE}
+          DEB_HOST_ARCH=${COLUMN_TRICK_DEB_ARCH} STRIP=${CMAKE_STRIP}
           ${CMAKE_CURRENT_SOURCE_DIR}/debian/make-deb $<TARGET_FILE:column-trick>
           ${CMAKE_CURRENT_BINARY_DIR}/column-trick.6 ${PROJECT_VERSION} ${COLUMN_TRICK_MAINTAINER}
           ${CMAKE_CURRENT_BINARY_DIR}

@@ -17,6 +17,19 @@ warnings_stay_warnings() {
   [ -n "$commands" ] && ! grep -qE -- '-Werror( |$)' <<<"$commands"
 }
 
+# make_deb_like BUILD_DIR TREE OUT [CMAKE OPTION...]: `make deb` of the
+# sources in TREE into OUT, for the architecture of the package made in
+# BUILD_DIR: a cross toolchain is named at the first configuration, as
+# make deb ARCH= does, and taken from TREE.
+make_deb_like() {
+  local build=$1 tree=$2 out=$3 toolchain
+  shift 3
+  toolchain=$(cache_value CMAKE_TOOLCHAIN_FILE "$build")
+  cmake -S "$tree" -B "$out" ${toolchain:+"-DCMAKE_TOOLCHAIN_FILE=$tree/cmake/${toolchain##*/}"} "$@" &&
+    make -C "$tree" --no-print-directory deb DEB_BUILD="$out" \
+      ${toolchain:+"ARCH=$(cache_value COLUMN_TRICK_DEB_ARCH "$build")"}
+}
+
 passed=0
 failed=0
 check() {

@@ -3,6 +3,9 @@
 # layout of a game, the control fields, every date taken from the source
 # date, the maintainer a packager names, and an install with dpkg that plays.
 #
+# A package for another architecture (make deb ARCH=arm64) is played under
+# qemu-user, with that architecture's libraries from Debian's cross packages.
+#
 # Usage: tests/deb_test.sh BUILD_DIR   (where `make deb` left the package)
 set -uo pipefail
 
@@ -16,7 +19,9 @@ export TZ=UTC
 . "$sources/tests/check.sh"
 
 version=$(cache_value CMAKE_PROJECT_VERSION "$build")
-arch=$(dpkg --print-architecture)
+arch=$(cache_value COLUMN_TRICK_DEB_ARCH "$build")
+native=$(dpkg --print-architecture)
+triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
 deb="$build/column-trick_${version}_${arch}.deb"
 if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
   source_date=$SOURCE_DATE_EPOCH
@@ -151,10 +156,22 @@ owner() {
   [[ $1 != /usr/* ]] || alias=${1#/usr}
   { dpkg -S "$1" || dpkg -S "$alias"; } 2>/dev/null | cut -d: -f1
 }
+# The packages of the libraries the program loads: as ldd finds them, or for
+# another architecture, the cross packages of its NEEDED libraries, named as
+# on that architecture (libc6-arm64-cross is libc6 there).
+loaded_packages() {
+  local library
+  if [ "$arch" = "$native" ]; then
+    ldd "$program" | awk '$2 == "=>" { print $3 } $1 ~ /^\// { print $1 }' |
+      while read -r library; do owner "$library"; done
+  else
+    readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' |
+      while read -r library; do owner "/usr/$triplet/lib/$library"; done | sed "s/-$arch-cross\$//"
+  fi | sort -u
+}
 depends_on_what_it_loads() {
-  local loaded declared library
-  loaded=$(ldd "$program" | awk '$2 == "=>" { print $3 } $1 ~ /^\// { print $1 }' |
-    while read -r library; do owner "$library"; done | sort -u)
+  local loaded declared
+  loaded=$(loaded_packages)
   declared=$(field Depends | tr ',' '\n' | awk '{ print $1 }' | sort -u)
   [ -n "$loaded" ] && [ "$loaded" = "$declared" ] || { echo "loads from: $loaded; depends on: $declared"; return 1; }
   field Depends | tr ',' '\n' | grep -qv '(>= ' && return 1
@@ -165,8 +182,7 @@ check "Depends names what the program loads: the C library only" depends_on_what
 # A packager names themself once, in the cache, and make deb does the rest.
 named_by_the_packager() {
   local named="$work/named" who="Jeanne Dupont <jeanne.dupont@example.net>"
-  cmake -S "$sources" -B "$named" "-DCOLUMN_TRICK_MAINTAINER=$who" >/dev/null &&
-    make -C "$sources" --no-print-directory deb DEB_BUILD="$named" >"$work/named.log" 2>&1 ||
+  make_deb_like "$build" "$sources" "$named" "-DCOLUMN_TRICK_MAINTAINER=$who" >"$work/named.log" 2>&1 ||
     { tail -20 "$work/named.log"; return 1; }
   [ "$(dpkg-deb -f "$named/column-trick_${version}_${arch}.deb" Maintainer)" = "$who" ]
 }
@@ -200,19 +216,34 @@ check "the program has a stack protector, fortified calls and read-only relocati
 # --- install with dpkg, play, remove -----------------------------------------
 # dpkg installs into a root of its own, whose database knows the system's C
 # library, so that Depends is checked for real but the system is left alone.
+# For another architecture, that root takes it as a foreign one and its C
+# library as the system's of that architecture, and the game plays under qemu.
 system="$work/system"
 mkdir -p "$system/var/lib/dpkg/info" "$system/var/lib/dpkg/updates"
-dpkg-query -s libc6 >"$system/var/lib/dpkg/status"
+dpkg-query -s libc6 | sed "s/^Architecture: .*/Architecture: $arch/" >"$system/var/lib/dpkg/status"
+installed="$system/usr/games/column-trick"
+if [ "$arch" != "$native" ]; then
+  dpkg --root="$system" --force-not-root --add-architecture "$arch"
+  installed="$work/emulated/column-trick"
+  mkdir -p "${installed%/*}"
+  printf '#!/bin/sh\nexec qemu-%s -L /usr/%s %s "$@"\n' "${triplet%%-*}" "$triplet" "$system/usr/games/column-trick" \
+    >"$installed"
+  chmod +x "$installed"
+fi
 # dpkg looks for ldconfig and start-stop-daemon, out of a user's PATH.
 dpkg_in_root() {
   PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$system" --force-not-root --log=/dev/null "$@" \
     >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; return 1; }
 }
 check "dpkg installs the package" dpkg_in_root --install "$deb"
-check "the installed game plays a scripted run" plays_the_trick "$system/usr/games/column-trick"
-check "the installed game reports a bad answer" reports_a_bad_answer "$system/usr/games/column-trick"
+check "the installed game plays a scripted run" plays_the_trick "$installed"
+check "the installed game reports a bad answer" reports_a_bad_answer "$installed"
 accepted_by_apt() { apt-get --simulate install "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }; }
-check "apt accepts the package on this system" accepted_by_apt
+if [ "$arch" = "$native" ]; then
+  check "apt accepts the package on this system" accepted_by_apt
+else
+  echo "skip apt accepts the package: this system's apt knows no $arch package"
+fi
 removes_cleanly() {
   dpkg_in_root --purge column-trick &&
     [ -z "$(find "$system" -path "$system/var" -prune -o -type f -print)" ]

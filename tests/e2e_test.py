@@ -6,7 +6,8 @@ Usage: e2e_test.py PATH_TO_BINARY [unittest arguments]
 
 With COLUMN_TRICK_PLATFORM=windows, PATH_TO_BINARY is the Windows program and
 COLUMN_TRICK_RUNNER the wrapper that starts it under wine; the expectations
-are then those of Windows, as wine shows them.
+are then those of Windows, as wine shows them. For a POSIX program built for
+another machine, COLUMN_TRICK_RUNNER starts it under qemu-user.
 """
 
 import os
@@ -181,7 +182,7 @@ class Pipes(unittest.TestCase):
         reprompts = 20000
         read_end, write_end = os.pipe()
         os.set_blocking(write_end, False)
-        with subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=write_end,
+        with subprocess.Popen(command(), stdin=subprocess.PIPE, stdout=write_end,
                               stderr=subprocess.PIPE) as process:
             os.close(write_end)
             process.stdin.write(b"\n" + b"0\n" * reprompts + b"2\n2\n2\n\n\n")
@@ -228,8 +229,11 @@ class Pipes(unittest.TestCase):
             os.symlink(os.path.abspath(BINARY), link)
             for argv0, module in [(link, b"tour"), ("", b"column-trick")]:
                 with self.subTest(argv0=argv0):
-                    result = subprocess.run([argv0], executable=link, input=b"\n?\n", capture_output=True,
-                                            env=c_locale(), timeout=TIMEOUT)
+                    # qemu-user passes on the name it is given with -0.
+                    started = dict(args=[RUNNER, "-0", argv0, link], executable=RUNNER) if RUNNER else \
+                        dict(args=[argv0], executable=link)
+                    result = subprocess.run(**started, input=b"\n?\n", capture_output=True, env=c_locale(),
+                                            timeout=TIMEOUT)
                     self.assertEqual(result.returncode, 1)
                     self.assertTrue(result.stderr.startswith(
                         b"Exception EInOutError dans le module " + module + b" dans 00401201.\r\n"))
@@ -427,7 +431,7 @@ class Dialogue(unittest.TestCase):
         chosen = 19
         pid, master = pty.fork()
         if pid == 0:
-            os.execv(BINARY, [BINARY])
+            os.execv(command()[0], command())
         try:
             driver = Interactive(self, master, master)
             revealed = driver.play(chosen, enter=b"\r")

@@ -38,8 +38,8 @@ copy_sources() {
 
 pack() {
   local tree=$1
-  cmake -S "$tree" -B "$tree/build-deb" "-DCOLUMN_TRICK_MAINTAINER=$maintainer" >"$tree.log" 2>&1 &&
-    make -C "$tree" --no-print-directory deb >>"$tree.log" 2>&1 || { tail -20 "$tree.log"; return 1; }
+  make_deb_like "$build" "$tree" "$tree/build-deb" "-DCOLUMN_TRICK_MAINTAINER=$maintainer" >"$tree.log" 2>&1 ||
+    { tail -20 "$tree.log"; return 1; }
 }
 
 first="$work/a/column-trick"

@@ -17,24 +17,34 @@ tree="$work/tree"
 bin="$work/bin"
 mkdir -p "$tree/tests" "$bin"
 cp "$sources/tests/setup" "$sources/tests/part" "$tree/tests/"
-for tool in bash env awk sort xargs tr dirname echo cat mkdir touch true; do
+for tool in bash env awk sed sort xargs tr dirname echo cat mkdir touch true; do
   ln -s "$(type -P "$tool")" "$bin/$tool"
 done
 stand_in() {
   printf '#!/usr/bin/env bash\n%s\n' "$2" >"$bin/$1"
   chmod +x "$bin/$1"
 }
-stand_in apt-get 'echo "apt-get $*" >>"$LOG"'
+for manager in apt-get dnf pacman apk brew pkg; do
+  stand_in "$manager" "echo \"$manager \$*\" >>\"\$LOG\""
+done
+stand_in uname 'echo "$FAKE_UNAME"'
 stand_in id 'echo "$FAKE_UID"'
 stand_in npm 'echo "npm $* in ${PWD##*/}" >>"$LOG"; mkdir -p node_modules; touch node_modules/.package-lock.json'
 
-# Runs tests/setup or tests/part in the tree with only $bin on the PATH.
+# Runs tests/setup or tests/part in the tree with only $bin on the PATH, on
+# Debian unless $os_release (the lines of /etc/os-release, or "none") and
+# $kernel (what uname says, Linux by default) tell another system.
 run() {
   local script=$1
   shift
   : >"$work/log"
-  env -i PATH="$bin" LOG="$work/log" FAKE_UID="${uid:-0}" ${ci:+CI=$ci} "$tree/tests/$script" "$@" \
-    >"$work/out" 2>&1
+  if [ "${os_release:-}" != none ]; then
+    printf '%s\n' "${os_release:-ID=debian}" >"$work/os-release"
+  else
+    rm -f "$work/os-release"
+  fi
+  env -i PATH="$bin" LOG="$work/log" FAKE_UID="${uid:-0}" FAKE_UNAME="${kernel:-Linux}" ${ci:+CI=$ci} \
+    COLUMN_TRICK_OS_RELEASE="$work/os-release" "$tree/tests/$script" "$@" >"$work/out" 2>&1
 }
 logged() { grep -c "$1" "$work/log"; }
 
@@ -82,6 +92,57 @@ tells_what_each_part_lacks() {
   uid=1000 run setup && grep -q '^setup: lint lacks .*clang-tidy cppcheck$' "$work/out"
 }
 check "setup tells what each part still lacks" tells_what_each_part_lacks
+
+installs_on_a_derivative() {
+  os_release='ID=linuxmint
+ID_LIKE="ubuntu debian"' uid=0 run setup run && [ "$(logged '^apt-get .* install ')" -eq 1 ]
+}
+check "on a Debian derivative (ID_LIKE), setup installs with apt-get" installs_on_a_derivative
+
+# --- other systems -------------------------------------------------------------
+# Nothing is installed: for each part, what it lacks and the command of the
+# system's package manager that brings it, where setup knows the packages.
+# Each row: the lines of os-release (| between them) or none, what uname
+# says, the part, and the lines setup must print.
+other_systems=(
+  "ID=fedora;Linux;run;to install: sudo dnf install -y make cmake gcc-c++"
+  "ID=rocky|ID_LIKE=\"rhel centos fedora\";Linux;run;to install: sudo dnf install -y make cmake gcc-c++"
+  "ID=fedora;Linux;lint;to install: sudo dnf install -y make cmake gcc-c++ python3 clang clang-tools-extra cppcheck"
+  "ID=arch;Linux;run;to install: sudo pacman -S --needed make cmake gcc"
+  "ID=alpine;Linux;run;to install: sudo apk add make cmake g++"
+  "ID=freebsd;FreeBSD;run;to install: sudo pkg install -y make cmake|to find for this system: c++"
+  "none;Darwin;run;to install: brew install make cmake|to find for this system: c++"
+  "ID=gentoo;Linux;run;to find for this system: make cmake c++"
+)
+tells_how_on_other_systems() {
+  local row lines kernel part expected line
+  for row in "${other_systems[@]}"; do
+    IFS=';' read -r lines kernel part expected <<<"$row"
+    os_release=${lines//|/$'\n'} kernel=$kernel uid=0 run setup "$part" || return 1
+    [ ! -s "$work/log" ] || { echo "$row: ran $(cat "$work/log")"; return 1; }
+    grep -q "^setup: $part lacks " "$work/out" || { echo "$row: $(cat "$work/out")"; return 1; }
+    IFS='|' read -r -a lines <<<"$expected"
+    for line in "${lines[@]}"; do
+      grep -qxF "setup:   $line" "$work/out" ||
+        { echo "$row:"; cat "$work/out"; return 1; }
+    done
+  done
+}
+check "elsewhere, setup installs nothing and tells each system's command" tells_how_on_other_systems
+
+# Elsewhere make run needs make, cmake and a C++ compiler, none of Debian's
+# files: with those, it goes on, and so does any part whose tools are there.
+runs_elsewhere_with_what_is_there() {
+  local tool status=0
+  for tool in make cmake c++; do stand_in "$tool" true; done
+  os_release=ID=fedora run setup run && [ ! -s "$work/out" ] || status=1
+  os_release=ID=fedora run part run -- touch "$work/ran" && [ -e "$work/ran" ] || status=1
+  os_release=ID=fedora run part lint -- true &&
+    grep -q '^skip lint: missing .*clang-tidy cppcheck (tests/setup lint tells how' "$work/out" || status=1
+  rm -f "$bin/make" "$bin/cmake" "$bin/c++" "$work/ran"
+  return "$status"
+}
+check "elsewhere, make run and the parts whose tools are there go on" runs_elsewhere_with_what_is_there
 
 # --- npm packages --------------------------------------------------------------
 # npm ci only when web/'s lock file is newer than what it last installed.
