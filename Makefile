@@ -65,7 +65,7 @@ test-setup:
 test-libcxx:
 	cmake -S . -B build-libcxx -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON \
 	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
-	  -DCOLUMN_TRICK_GOOGLETEST_FROM_SOURCES=ON
+	  -DCOLUMN_TRICK_GOOGLETEST_FROM_SOURCES=ON -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-libcxx -j2
 	ctest --test-dir build-libcxx --output-on-failure -j2
 
@@ -73,7 +73,8 @@ test-libcxx:
 # alignment is checked) and run under qemu-user, end-to-end tests included.
 ARM64_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
 test-arm64:
-	cmake -S . -B build-arm64 $(ARM64_TOOLCHAIN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON
+	cmake -S . -B build-arm64 $(ARM64_TOOLCHAIN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON \
+	  -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-arm64 -j2
 	ctest --test-dir build-arm64 --output-on-failure -j2
 
