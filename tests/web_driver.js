@@ -25,6 +25,8 @@
 // COLUMN_TRICK_ENGINES=chromium,firefox picks some of them.
 'use strict';
 
+const { launchChromium: startChromium } = require('./chromium.js');
+
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const { createRequire } = require('node:module');
@@ -117,20 +119,7 @@ function puppeteerBrowser(browser, engine, cleanUp) {
 
 async function launchChromium(engine) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--disable-quic',
-    ],
-  });
+  const browser = await startChromium(profile);
   return puppeteerBrowser(browser, engine, () => fs.rmSync(profile, { recursive: true, force: true }));
 }
 

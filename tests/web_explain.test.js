@@ -7,16 +7,16 @@
 // build-web/explanation-phone.png.
 'use strict';
 
+const { launchChromium } = require('./chromium.js');
+
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
-const { createRequire } = require('node:module');
 const os = require('node:os');
 const path = require('node:path');
 const { after, before, test } = require('node:test');
 
 const root = path.join(__dirname, '..');
-const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
 const axeSource = fs.readFileSync(path.join(root, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
 const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
 const shots = path.dirname(site);
@@ -40,20 +40,7 @@ before(async () => {
   });
   base = `http://127.0.0.1:${port}/index.html`;
   profile = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-explain-'));
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--disable-quic',
-    ],
-  });
+  browser = await launchChromium(profile);
 });
 
 after(async () => {

@@ -4,16 +4,16 @@
 // console's text.
 'use strict';
 
+const { launchChromium } = require('./chromium.js');
+
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
-const { createRequire } = require('node:module');
 const os = require('node:os');
 const path = require('node:path');
 const { after, before } = require('node:test');
 
 const root = path.join(__dirname, '..');
-const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
 const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
 const shots = path.dirname(site);
 
@@ -43,20 +43,7 @@ function useBrowser() {
     });
     shared.base = `http://127.0.0.1:${port}/`;
     profile = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-chromium-'));
-    shared.browser = await puppeteer.launch({
-      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-      headless: true,
-      userDataDir: profile,
-      args: [
-        '--no-sandbox',
-        '--disable-gpu',
-        '--no-first-run',
-        '--disable-background-networking',
-        '--disable-component-update',
-        '--disable-sync',
-        '--disable-quic',
-      ],
-    });
+    shared.browser = await launchChromium(profile);
   });
   after(async () => {
     if (shared.browser) await shared.browser.close();

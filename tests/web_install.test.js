@@ -6,17 +6,17 @@
 // Run by make test-web: node --test tests/web_install.test.js
 'use strict';
 
+const { launchChromium } = require('./chromium.js');
+
 const assert = require('node:assert/strict');
 const { execFileSync, spawn } = require('node:child_process');
 const fs = require('node:fs');
-const { createRequire } = require('node:module');
 const os = require('node:os');
 const path = require('node:path');
 const { after, before, test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 
 const root = path.join(__dirname, '..');
-const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
 const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
 
 const START = 'Si vous ete pret appuyiez sur ENTER pour commencer.';
@@ -32,20 +32,7 @@ let work;
 before(async () => {
   work = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-install-'));
   profile = path.join(work, 'profile');
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--disable-quic',
-    ],
-  });
+  browser = await launchChromium(profile);
 });
 
 after(async () => {
