@@ -206,7 +206,7 @@ class Pipes(unittest.TestCase):
         # writer types slowly: reads answer EAGAIN until a line arrives.
         read_end, write_end = os.pipe()
         os.set_blocking(read_end, False)
-        with subprocess.Popen([BINARY], stdin=read_end, stdout=subprocess.PIPE,
+        with subprocess.Popen(command(), stdin=read_end, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE) as process:
             os.close(read_end)
             with os.fdopen(write_end, "wb", buffering=0) as writer:
