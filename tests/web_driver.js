@@ -25,9 +25,8 @@
 // COLUMN_TRICK_ENGINES=chromium,firefox picks some of them.
 'use strict';
 
-const { launchChromium: startChromium } = require('./chromium.js');
+const { launchChromium: startChromium, recordProblems, startStaticServer } = require('./web_support.js');
 
-const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const { createRequire } = require('node:module');
 const os = require('node:os');
@@ -40,20 +39,6 @@ const TIMEOUT = 15000;
 
 const folderOf = (url) => url.slice(0, url.lastIndexOf('/') + 1);
 
-// Serves one folder on 127.0.0.1 at a free port, until stop(); a browser's
-// headScript, if it has one, runs first in each page.
-async function startStaticServer(folder, browser = {}) {
-  const served = [folder, ...(browser.headScript ? [browser.headScript] : [])];
-  const server = spawn(process.execPath, [path.join(__dirname, 'static_server.js'), ...served], {
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
-  const port = await new Promise((resolve, reject) => {
-    server.stdout.once('data', (data) => resolve(String(data).trim()));
-    server.once('exit', () => reject(new Error('the static server did not start')));
-  });
-  return { base: `http://127.0.0.1:${port}/`, stop: () => process.kill(server.pid) };
-}
-
 // --- Chromium and Firefox, through puppeteer-core -----------------------------
 
 function puppeteerBrowser(browser, engine, cleanUp) {
@@ -62,21 +47,10 @@ function puppeteerBrowser(browser, engine, cleanUp) {
       const page = await browser.newPage();
       await page.evaluateOnNewDocument(watchProblems);
       if (prepare) await page.evaluateOnNewDocument(prepare);
-      const problems = [];
-      page.on('console', (message) => {
-        if (['error', 'warn', 'assert'].includes(message.type())) {
-          problems.push(`console: ${message.text()}`);
-        }
-      });
-      page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-      page.on('requestfailed', (request) => problems.push(`failed: ${request.url()}`));
+      const folder = folderOf(url);
+      const problems = recordProblems(page, folder);
       page.on('response', (response) => {
         if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`);
-      });
-      const folder = folderOf(url);
-      page.on('request', (request) => {
-        const asked = request.url();
-        if (!asked.startsWith(folder) && !asked.startsWith('data:')) problems.push(`request: ${asked}`);
       });
       const phone = viewport.phone && engine.touch;
       await page.setViewport({

@@ -7,10 +7,9 @@
 // build-web/explanation-phone.png.
 'use strict';
 
-const { launchChromium } = require('./chromium.js');
+const { launchChromium, startStaticServer } = require('./web_support.js');
 
 const assert = require('node:assert/strict');
-const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -31,21 +30,15 @@ let browser;
 let profile;
 
 before(async () => {
-  server = spawn(process.execPath, [path.join(__dirname, 'static_server.js'), site], {
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
-  const port = await new Promise((resolve, reject) => {
-    server.stdout.once('data', (data) => resolve(String(data).trim()));
-    server.once('exit', () => reject(new Error('the static server did not start')));
-  });
-  base = `http://127.0.0.1:${port}/index.html`;
+  server = await startStaticServer(site);
+  base = server.base + 'index.html';
   profile = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-explain-'));
   browser = await launchChromium(profile);
 });
 
 after(async () => {
   if (browser) await browser.close();
-  if (server) process.kill(server.pid);
+  if (server) await server.stop();
   if (profile) fs.rmSync(profile, { recursive: true, force: true });
 });
 

@@ -4,10 +4,9 @@
 // console's text.
 'use strict';
 
-const { launchChromium } = require('./chromium.js');
+const { launchChromium, recordProblems, startStaticServer } = require('./web_support.js');
 
 const assert = require('node:assert/strict');
-const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -34,20 +33,14 @@ function useBrowser() {
   let server;
   let profile;
   before(async () => {
-    server = spawn(process.execPath, [path.join(__dirname, 'static_server.js'), site], {
-      stdio: ['ignore', 'pipe', 'inherit'],
-    });
-    const port = await new Promise((resolve, reject) => {
-      server.stdout.once('data', (data) => resolve(String(data).trim()));
-      server.once('exit', () => reject(new Error('the static server did not start')));
-    });
-    shared.base = `http://127.0.0.1:${port}/`;
+    server = await startStaticServer(site);
+    shared.base = server.base;
     profile = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-chromium-'));
     shared.browser = await launchChromium(profile);
   });
   after(async () => {
     if (shared.browser) await shared.browser.close();
-    if (server) process.kill(server.pid);
+    if (server) await server.stop();
     if (profile) fs.rmSync(profile, { recursive: true, force: true });
   });
   return shared;
@@ -58,20 +51,7 @@ function useBrowser() {
 async function openPage(t, shared, viewport = DESKTOP, prepare = null) {
   const page = await shared.browser.newPage();
   if (prepare) await prepare(page);
-  const problems = [];
-  page.on('console', (message) => {
-    if (['error', 'warn', 'assert'].includes(message.type())) {
-      problems.push(`console: ${message.text()}`);
-    }
-  });
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('requestfailed', (request) => problems.push(`failed: ${request.url()}`));
-  page.on('request', (request) => {
-    const asked = request.url();
-    if (!asked.startsWith(shared.base) && !asked.startsWith('data:')) {
-      problems.push(`request: ${asked}`);
-    }
-  });
+  const problems = recordProblems(page, shared.base);
   t.after(async () => {
     await page.close();
     assert.deepEqual(problems, [], 'the page logged an error or left its folder');

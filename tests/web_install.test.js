@@ -6,10 +6,10 @@
 // Run by make test-web: node --test tests/web_install.test.js
 'use strict';
 
-const { launchChromium } = require('./chromium.js');
+const { launchChromium, recordProblems, startStaticServer } = require('./web_support.js');
 
 const assert = require('node:assert/strict');
-const { execFileSync, spawn } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -56,20 +56,9 @@ function atEnd(t, cleanup) {
 
 // Serves folder on 127.0.0.1 until the test ends or stop() is called.
 async function serve(t, folder) {
-  const server = spawn(process.execPath, [path.join(__dirname, 'static_server.js'), folder], {
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
-  const exited = new Promise((resolve) => server.once('exit', resolve));
-  const port = await new Promise((resolve, reject) => {
-    server.stdout.once('data', (data) => resolve(String(data).trim()));
-    exited.then(() => reject(new Error('the static server did not start')));
-  });
-  const stop = async () => {
-    if (server.exitCode === null && server.signalCode === null) process.kill(server.pid);
-    await exited;
-  };
-  atEnd(t, stop);
-  return { url: `http://127.0.0.1:${port}/`, stop };
+  const server = await startStaticServer(folder);
+  atEnd(t, server.stop);
+  return { url: server.base, stop: server.stop };
 }
 
 // A page that fails the test if it logs an error or asks for anything outside
@@ -81,17 +70,7 @@ async function serve(t, folder) {
 async function openPage(t, url, { prepare = null, failing = false } = {}) {
   const page = await browser.newPage();
   if (prepare) await page.evaluateOnNewDocument(prepare);
-  const problems = [];
-  page.on('console', (message) => {
-    if (['error', 'warn', 'assert'].includes(message.type())) problems.push(`console: ${message.text()}`);
-  });
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('requestfailed', (request) => problems.push(`failed: ${request.url()}`));
-  const folder = url.slice(0, url.lastIndexOf('/') + 1);
-  page.on('request', (request) => {
-    const asked = request.url();
-    if (!asked.startsWith(folder) && !asked.startsWith('data:')) problems.push(`request: ${asked}`);
-  });
+  const problems = recordProblems(page, url.slice(0, url.lastIndexOf('/') + 1));
   atEnd(t, async () => {
     await page.close();
     if (!failing) assert.deepEqual(problems, [], 'the page logged an error or left its folder');

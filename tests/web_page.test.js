@@ -401,14 +401,14 @@ for (const engine of engines) {
 
     before(async () => {
       browser = await engine.launch();
-      server = await startStaticServer(site, browser);
+      server = await startStaticServer(site, browser.headScript);
     });
 
     after(async () => {
       try {
         if (browser) await browser.close();
       } finally {
-        if (server) server.stop();
+        if (server) await server.stop();
       }
     });
 
