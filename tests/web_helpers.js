@@ -4,6 +4,7 @@
 // console's text.
 'use strict';
 
+const { CLOSING, FIRST, LATER, REVEAL, ROW, START } = require('./program_text.js');
 const { launchChromium, recordProblems, startStaticServer } = require('./web_support.js');
 
 const assert = require('node:assert/strict');
@@ -16,12 +17,6 @@ const root = path.join(__dirname, '..');
 const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
 const shots = path.dirname(site);
 
-const START = 'Si vous ete pret appuyiez sur ENTER pour commencer.';
-const FIRST = 'Dans quelle colonne se trouve votre numero ?  :  ';
-const LATER = 'Dans quelle colonne ce trouve votre numero ?  :  ';
-const REVEAL = /Le numero que vous avez choisie est le : (\d+)$/;
-const CLOSING = 'Merci de votre test. Appuyiez sur entrer pour quitter le programme.';
-const ROW = / {32}\|(\d\d)\|  \|(\d\d)\|  \|(\d\d)\|$/gm;
 
 const PHONE = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const DESKTOP = { width: 1280, height: 800 };

@@ -6,6 +6,7 @@
 // Run by make test-web: node --test tests/web_install.test.js
 'use strict';
 
+const { CLOSING, REVEAL, ROW, START } = require('./program_text.js');
 const { launchChromium, recordProblems, startStaticServer } = require('./web_support.js');
 
 const assert = require('node:assert/strict');
@@ -19,11 +20,7 @@ const { pathToFileURL } = require('node:url');
 const root = path.join(__dirname, '..');
 const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
 
-const START = 'Si vous ete pret appuyiez sur ENTER pour commencer.';
 const QUESTION = 'trouve votre numero ?  :  ';
-const REVEAL = /Le numero que vous avez choisie est le : (\d+)$/;
-const CLOSING = 'Merci de votre test. Appuyiez sur entrer pour quitter le programme.';
-const ROW = / {32}\|(\d\d)\|  \|(\d\d)\|  \|(\d\d)\|$/gm;
 
 let browser;
 let profile;

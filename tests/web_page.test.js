@@ -15,19 +15,12 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 const { engines, startStaticServer } = require('./web_driver.js');
+const { BANNER, CLOSING, FIRST, LATER, REPROMPT, REVEAL, ROW, START } = require('./program_text.js');
 
 const root = path.join(__dirname, '..');
 const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
 const shots = path.dirname(site);
 
-const START = 'Si vous ete pret appuyiez sur ENTER pour commencer.';
-const FIRST = 'Dans quelle colonne se trouve votre numero ?  :  ';
-const LATER = 'Dans quelle colonne ce trouve votre numero ?  :  ';
-const REPROMPT = 'Entrer un choix correct  :  ';
-const REVEAL = /Le numero que vous avez choisie est le : (\d+)$/;
-const CLOSING = 'Merci de votre test. Appuyiez sur entrer pour quitter le programme.';
-const BANNER = ' '.repeat(17) + '/'.repeat(43);
-const ROW = / {32}\|(\d\d)\|  \|(\d\d)\|  \|(\d\d)\|$/gm;
 
 const DESKTOP = { width: 1000, height: 900 };
 const PHONE = { width: 360, height: 740, phone: true };
