@@ -179,12 +179,26 @@ async function launchWebKitEngine() {
     { type: 'keyUp', value: code(key) },
   ];
 
+  // The page's viewport after a resize: X applies it asynchronously, so the
+  // size is read until it stops changing (or is the one asked for).
+  async function settledViewport(width, height) {
+    let last = await evaluate(() => [innerWidth, innerHeight]);
+    for (let reads = 0; reads < 40; reads++) {
+      if (last[0] === width && last[1] === height) break;
+      await sleep(50);
+      const now = await evaluate(() => [innerWidth, innerHeight]);
+      if (reads >= 4 && now[0] === last[0] && now[1] === last[1]) break;
+      last = now;
+    }
+    return last;
+  }
+
   // The window is sized so that the page's viewport is the one asked for.
   async function setViewport({ width, height }) {
     let want = { width, height };
-    for (let tries = 0; tries < 3; tries++) {
+    for (let tries = 0; tries < 5; tries++) {
       await session('POST', '/window/rect', want);
-      const [inner, tall] = await evaluate(() => [innerWidth, innerHeight]);
+      const [inner, tall] = await settledViewport(width, height);
       if (inner === width && tall === height) return;
       want = { width: want.width + width - inner, height: want.height + height - tall };
     }
