@@ -13,7 +13,7 @@
 //   scripts     the page's scripts have run (DOMContentLoaded)
 //   wasm-ready  the WebAssembly is compiled and instantiated
 //   prompt      the page's text holds the prompt
-//   shown       the next frame after that: the prompt is on screen
+//   shown       the next frame after that is painted: the prompt is on screen
 //
 // Usage: node bench/page_timing.js PROMPT RUNS URL...
 'use strict';
@@ -47,7 +47,9 @@ function watch(prompt) {
     if (!document.body || !document.body.textContent.includes(prompt)) return;
     observer.disconnect();
     mark('prompt');
-    requestAnimationFrame(() => mark('shown'));
+    // A task queued from the next frame's callbacks runs once that frame is
+    // laid out and painted.
+    requestAnimationFrame(() => setTimeout(() => mark('shown')));
   }).observe(document, { childList: true, subtree: true, characterData: true });
 }
 
