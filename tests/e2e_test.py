@@ -547,6 +547,10 @@ class Executable(unittest.TestCase):
         # that starts it, and gets one of its own from a double click.
         self.assertRegex(dump, r"Subsystem\s+0*3\s+\(Windows CUI\)")
 
+    def test_is_linked_lean(self):
+        # Only what the program uses, stripped: a small file to hand around.
+        self.assertLessEqual(os.path.getsize(BINARY), 250 * 1024)
+
 
 @unittest.skipUnless(WINDOWS, "the Windows program only")
 class Package(unittest.TestCase):

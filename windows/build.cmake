@@ -22,11 +22,10 @@ target_link_libraries(column_trick_binding PUBLIC column_trick_core)
 set(column_trick_door_tests ${door}/ctrl_c_test.cc ${door}/win_report_locale_test.cc
                             ${door}/win_stream_test.cc)
 
+# Static whatever COLUMN_TRICK_STATIC says (above), so always linked lean:
+# only what the program uses, stripped in Release.
 add_executable(column-trick ${door}/main.cc)
 target_link_libraries(column-trick PRIVATE column_trick_binding)
-if(COLUMN_TRICK_STATIC OR COLUMN_TRICK_STATIC_RUNTIME)
-  column_trick_link_lean(column-trick)
-  target_link_options(column-trick PRIVATE -static-libstdc++ -static-libgcc)
-endif()
+column_trick_link_lean(column-trick)
 
 include(${door}/package.cmake)
