@@ -8,6 +8,7 @@
 'use strict';
 
 const { launchChromium, startStaticServer } = require('./web_support.js');
+const { columnOf, gridRows } = require('./program_text.js');
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -73,12 +74,7 @@ async function waitForEnd(page, ending, since = 0) {
   return page.$eval('#output', (output) => output.textContent);
 }
 
-// The last grid shown, or the last rows of them all.
-const lastGrid = (text, rows = 9) =>
-  [...text.matchAll(/\|(\d\d)\| {2}\|(\d\d)\| {2}\|(\d\d)\|/g)]
-    .slice(-rows)
-    .map((match) => match.slice(1).map(Number));
-const columnOf = (grid, number) => grid.find((row) => row.includes(number)).indexOf(number) + 1;
+const lastGrid = (text) => gridRows(text).slice(-9);
 
 const sectionShown = (page) =>
   page.$eval('#explanation', (section) => !section.hidden && section.childElementCount > 0);
@@ -98,7 +94,7 @@ async function playToReveal(page, send) {
   }
   assert.equal(Number(text.match(REVEAL)[1]), chosen);
   await page.waitForFunction(() => !document.getElementById('explanation').hidden);
-  const rows = lastGrid(text, Infinity);
+  const rows = gridRows(text);
   const grids = [0, 9, 18].map((start) => rows.slice(start, start + 9));
   return { chosen, grids };
 }

@@ -4,7 +4,7 @@
 // console's text.
 'use strict';
 
-const { CLOSING, FIRST, LATER, REVEAL, ROW, START } = require('./program_text.js');
+const { CLOSING, FIRST, LATER, REVEAL, START, columnOf, gridRows } = require('./program_text.js');
 const { launchChromium, recordProblems, startStaticServer } = require('./web_support.js');
 
 const assert = require('node:assert/strict');
@@ -81,12 +81,10 @@ async function waitForStatus(page) {
 
 // The last grid in the text, as 9 rows of 3 numbers.
 function lastGrid(text) {
-  const rows = [...text.matchAll(ROW)].map((match) => match.slice(1).map(Number));
+  const rows = gridRows(text);
   assert.ok(rows.length >= 9 && rows.length % 9 === 0, `${rows.length} grid rows on screen`);
   return rows.slice(-9);
 }
-
-const columnOf = (grid, number) => grid.find((row) => row.includes(number)).indexOf(number) + 1;
 
 // From the start prompt to the reveal, answering truthfully for a number
 // picked on the first grid: start() presses Enter, answer(column) answers.

@@ -6,7 +6,7 @@
 // Run by make test-web: node --test tests/web_install.test.js
 'use strict';
 
-const { CLOSING, REVEAL, ROW, START } = require('./program_text.js');
+const { CLOSING, REVEAL, START, columnOf, gridRows } = require('./program_text.js');
 const { launchChromium, recordProblems, startStaticServer } = require('./web_support.js');
 
 const assert = require('node:assert/strict');
@@ -100,11 +100,6 @@ async function waitForText(page, ending, count = 1) {
   return page.$eval('#output', (output) => output.textContent);
 }
 
-function lastGrid(text) {
-  const rows = [...text.matchAll(ROW)].map((match) => match.slice(1).map(Number));
-  return rows.slice(-9);
-}
-
 // Plays from the start prompt to the program's end, answering truthfully for
 // the number in the middle of the first grid.
 async function playWholeTrick(page) {
@@ -113,10 +108,9 @@ async function playWholeTrick(page) {
   let chosen;
   for (let question = 1; question <= 3; question++) {
     const text = await waitForText(page, QUESTION, question);
-    const grid = lastGrid(text);
+    const grid = gridRows(text).slice(-9);
     chosen ??= grid[4][1];
-    const column = grid.find((row) => row.includes(chosen)).indexOf(chosen) + 1;
-    await page.keyboard.type(String(column));
+    await page.keyboard.type(String(columnOf(grid, chosen)));
     await page.keyboard.press('Enter');
   }
   const text = await waitForText(page, REVEAL);

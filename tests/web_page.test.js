@@ -15,7 +15,17 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 const { engines, startStaticServer } = require('./web_driver.js');
-const { BANNER, CLOSING, FIRST, LATER, REPROMPT, REVEAL, ROW, START } = require('./program_text.js');
+const {
+  BANNER,
+  CLOSING,
+  FIRST,
+  LATER,
+  REPROMPT,
+  REVEAL,
+  START,
+  columnOf,
+  gridRows,
+} = require('./program_text.js');
 
 const root = path.join(__dirname, '..');
 const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
@@ -63,14 +73,12 @@ async function waitForEnd(page, ending, since = 0) {
 const waitForStatus = (page) => page.waitFor(() => document.getElementById('status').textContent);
 
 function lastGrid(text) {
-  const rows = [...text.matchAll(ROW)].map((match) => match.slice(1).map(Number));
+  const rows = gridRows(text);
   assert.ok(rows.length >= 9 && rows.length % 9 === 0, `${rows.length} grid rows on screen`);
   const grid = rows.slice(-9);
   assert.deepEqual(grid.flat().sort((a, b) => a - b), Array.from({ length: 27 }, (_, i) => i + 1));
   return grid;
 }
-
-const columnOf = (grid, number) => grid.find((row) => row.includes(number)).indexOf(number) + 1;
 
 // Plays the trick from the start prompt to the reveal, answering truthfully
 // for a number picked on the first grid; answer(column) gives each answer.
