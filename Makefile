@@ -54,7 +54,8 @@ test-web:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-test -j2 --target column_trick_zero_deal
 	node --test web/ tests/web_parity.test.js tests/web_page.test.js tests/web_player.test.js \
-	  tests/web_layout.test.js tests/web_access.test.js tests/web_explain.test.js tests/web_install.test.js
+	  tests/web_layout.test.js tests/web_access.test.js tests/web_explain.test.js tests/web_install.test.js \
+	  tests/web_opening.test.js
 
 test-setup:
 	bash tests/setup_test.sh

@@ -38,6 +38,10 @@
   let currentGrid = null;
   // Ctrl+Z shows ^Z at the end of the line; Enter then sends the end of input.
   let endMarked = false;
+  // What the console already shows of the program's output before it has
+  // written it: the opening, written into the page at build time.
+  let ahead = '';
+  let aheadShown = '';
 
   function element(tag, className, text) {
     const node = document.createElement(tag);
@@ -73,11 +77,7 @@
       block.dataset.kind = 'banner';
       output.append(block);
     }
-    block.append(hidden(shape.pad));
-    for (const part of shape.parts) {
-      block.append(part.frame ? frame(part.text) : element('span', null, part.text));
-    }
-    block.append('\n');
+    block.insertAdjacentHTML('beforeend', Terminal.bannerLineMarkup(shape));
   }
 
   function newGrid() {
@@ -143,6 +143,35 @@
     atLineStart = tail === '' && startsLine;
   }
 
+  // The program's standard output, unless the console shows it already. Should
+  // the program write anything else than the opening shown, the console shows
+  // what it did write instead.
+  function showWritten(text) {
+    if (ahead === '') {
+      show(text, null);
+    } else if (ahead.startsWith(text)) {
+      ahead = ahead.slice(text.length);
+      aheadShown += text;
+    } else {
+      settleOpening();
+      show(text, null);
+    }
+  }
+
+  function settleOpening() {
+    if (ahead === '') return;
+    const written = aheadShown;
+    ahead = '';
+    clearOutput();
+    show(written, null);
+  }
+
+  function clearOutput() {
+    output.textContent = '';
+    pending = '';
+    atLineStart = true;
+  }
+
   // Standard error goes in a block of its own, marked by a text cue as well
   // as a colour, and announced at once.
   function errorBlock() {
@@ -201,6 +230,7 @@
   // The program waits for a line: the text box is described by the question,
   // and the grid the question is about takes taps.
   function waiting() {
+    settleOpening();
     const lines = output.textContent.split('\n');
     const last = lines[lines.length - 1];
     const question = [...lines].reverse().find((line) => line.trim() !== '') || '';
@@ -292,12 +322,10 @@
     }
     screen.hidden = false;
     keysGroup.hidden = false;
-    output.textContent = '';
+    clearOutput();
     Explanation.clear();
     status.textContent = '';
     prompt.textContent = '';
-    pending = '';
-    atLineStart = true;
     setCurrentGrid(null);
     replay.hidden = true;
     form.hidden = false;
@@ -318,14 +346,20 @@
       consoleWrite: (stream, bytes) => {
         if (run !== thisRun) return;
         const text = streams[stream].text(bytes);
-        show(text, stream === 2 ? 'stderr' : null);
-        if (stream === 1) Explanation.programWrote(text);
+        if (stream === 2) {
+          settleOpening();
+          show(text, 'stderr');
+        } else {
+          showWritten(text);
+          Explanation.programWrote(text);
+        }
       },
       programEnded: (exitStatus) => finish(thisRun, exitStatus),
       // A program that aborts never hands over its status; the page must still
       // say that it ended and offer another run.
       onAbort: () => finish(thisRun, 1),
     }).catch((error) => {
+      settleOpening();
       finish(thisRun, 1);
       status.textContent = 'Le programme n’a pas pu démarrer : ' + error;
     });
@@ -459,5 +493,22 @@
     });
   }
 
-  start(window.matchMedia('(pointer: coarse)').matches);
+  // The first run takes over the opening on screen and what was typed while
+  // the script loaded (index.html).
+  function startFirst() {
+    const opening = output.textContent;
+    const typedAhead = window.typedAhead || { lines: [] };
+    if (typedAhead.keep) form.removeEventListener('submit', typedAhead.keep);
+    const typing = typed.value;
+    start(window.matchMedia('(pointer: coarse)').matches);
+    if (!run) return;
+    show(opening, null);
+    ahead = opening;
+    aheadShown = '';
+    typedAhead.lines.forEach(sendLine);
+    typed.value = typing;
+    fitLine();
+  }
+
+  startFirst();
 })();

@@ -109,6 +109,36 @@
     return { kind: 'plain' };
   }
 
+  const escapeHtml = (text) =>
+    text.replace(/[&<>]/g, (character) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[character]);
+
+  // A banner line's markup: the centring spaces kept in the text but not
+  // shown, the frame hidden from screen readers, the words as they are.
+  function bannerLineMarkup(shape) {
+    const parts = shape.parts.map(({ text, frame }) =>
+      frame ? `<span aria-hidden="true">${escapeHtml(text)}</span>` : `<span>${escapeHtml(text)}</span>`,
+    );
+    return `<span class="pad">${shape.pad}</span>${parts.join('')}\n`;
+  }
+
+  // The markup the page gives the start of the program's output, for the
+  // build to write it into the page: the banner as one block, other lines
+  // as text. The start holds no grid.
+  function openingMarkup(text) {
+    let markup = '';
+    let banner = false;
+    text.split('\n').forEach((line, at, lines) => {
+      const last = at === lines.length - 1;
+      const shape = shapeLine(line);
+      if (shape.kind === 'row') throw new Error('a grid row in the opening: ' + line);
+      const isBanner = !last && shape.kind === 'banner';
+      if (isBanner !== banner) markup += isBanner ? '<div class="stdout" data-kind="banner">' : '</div>';
+      banner = isBanner;
+      markup += isBanner ? bannerLineMarkup(shape) : escapeHtml(last ? line : line + '\n');
+    });
+    return markup + (banner ? '</div>' : '');
+  }
+
   // The digit that a key of the digit row stands for when it is pressed
   // alone and does not type that digit itself, as on a French AZERTY
   // keyboard, where number entry takes it for the digit; otherwise null.
@@ -123,6 +153,8 @@
   exports.InputQueue = InputQueue;
   exports.shapeLine = shapeLine;
   exports.digitRowKey = digitRowKey;
+  exports.bannerLineMarkup = bannerLineMarkup;
+  exports.openingMarkup = openingMarkup;
   exports.OutputText = OutputText;
   exports.splitPaste = splitPaste;
   exports.endOfFileBytes = endOfFileBytes;

@@ -1,0 +1,16 @@
+// Writes the page with the program's opening already in its console, laid
+// out as the page lays it out, so that it is on screen before the program's
+// script has even loaded; the script takes it over when the program runs.
+//
+//   node prerender.js index.html opening-bytes site/index.html
+'use strict';
+
+const fs = require('node:fs');
+const { OutputText, openingMarkup } = require('./terminal.js');
+
+const [template, opening, output] = process.argv.slice(2);
+const html = fs.readFileSync(template, 'utf8');
+const text = new OutputText().text(fs.readFileSync(opening));
+const place = '<div id="output" role="log" aria-label="Console du tour"></div>';
+if (!html.includes(place)) throw new Error(`${template} has no empty ${place}`);
+fs.writeFileSync(output, html.replace(place, () => place.replace('></', `>${openingMarkup(text)}</`)));
