@@ -56,6 +56,21 @@ async function openPage(t, shared, viewport = DESKTOP, prepare = null) {
   return page;
 }
 
+// Runs in the page: the settings that the page hands the program go through
+// wrap(settings), whose result the program gets.
+function hookProgram(wrap) {
+  let factory;
+  Object.defineProperty(window, 'createColumnTrick', {
+    configurable: true,
+    set: (value) => (factory = value),
+    get: () => (settings) => factory(wrap(settings)),
+  });
+}
+
+// Before the page loads: wrap, a function run in the page, stands between
+// the page and its program.
+const wrapProgramSettings = (page, wrap) => page.evaluateOnNewDocument(`(${hookProgram})(${wrap})`);
+
 const screenText = (page) => page.$eval('#output', (output) => output.textContent);
 
 // Waits until the console's text, grown past since characters, ends with
@@ -130,4 +145,5 @@ module.exports = {
   useBrowser,
   waitForEnd,
   waitForStatus,
+  wrapProgramSettings,
 };

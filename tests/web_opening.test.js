@@ -10,7 +10,14 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { BANNER } = require('./program_text.js');
-const { DESKTOP, FIRST, START, screenText, waitForEnd } = require('./web_helpers.js');
+const {
+  DESKTOP,
+  FIRST,
+  START,
+  screenText,
+  waitForEnd,
+  wrapProgramSettings,
+} = require('./web_helpers.js');
 const { recordProblems } = require('./web_support.js');
 
 const shared = require('./web_helpers.js').useBrowser();
@@ -77,21 +84,13 @@ test('the opening is on screen before the program, which takes it over unchanged
 
 test('a program that writes another opening has it shown in place of the one written in', async (t) => {
   const changeWrites = (page) =>
-    page.evaluateOnNewDocument(() => {
-      let factory;
-      Object.defineProperty(window, 'createColumnTrick', {
-        configurable: true,
-        set: (value) => (factory = value),
-        get: () => (settings) =>
-          factory({
-            ...settings,
-            consoleWrite: (stream, bytes) => {
-              const text = new TextDecoder().decode(bytes).replace('Bienvenue', 'Au revoir');
-              settings.consoleWrite(stream, new TextEncoder().encode(text));
-            },
-          }),
-      });
-    });
+    wrapProgramSettings(page, (settings) => ({
+      ...settings,
+      consoleWrite: (stream, bytes) => {
+        const text = new TextDecoder().decode(bytes).replace('Bienvenue', 'Au revoir');
+        settings.consoleWrite(stream, new TextEncoder().encode(text));
+      },
+    }));
   const { page, release } = await openHeld(t, changeWrites);
   assert.match(await screenText(page), /Bienvenue/);
   release();

@@ -23,6 +23,7 @@ const {
   screenText,
   waitForEnd,
   waitForStatus,
+  wrapProgramSettings,
 } = require('./web_helpers.js');
 
 const shared = require('./web_helpers.js').useBrowser();
@@ -251,27 +252,21 @@ test('without WebAssembly or JavaScript, the page says it cannot run the program
 test('a copy of the console is the program\'s bytes and the echo, in any layout', async (t) => {
   // The program's output and what it read, as the page receives them.
   const record = (page) =>
-    page.evaluateOnNewDocument(() => {
+    wrapProgramSettings(page, (settings) => {
       window.recorded = '';
       const decoder = new TextDecoder();
-      let factory;
-      Object.defineProperty(window, 'createColumnTrick', {
-        configurable: true,
-        set: (value) => (factory = value),
-        get: () => (settings) =>
-          factory({
-            ...settings,
-            consoleWrite: (stream, bytes) => {
-              if (stream === 1) window.recorded += decoder.decode(bytes, { stream: true });
-              settings.consoleWrite(stream, bytes);
-            },
-            consoleRead: (capacity) =>
-              settings.consoleRead(capacity).then((bytes) => {
-                window.recorded += decoder.decode(bytes, { stream: true });
-                return bytes;
-              }),
+      return {
+        ...settings,
+        consoleWrite: (stream, bytes) => {
+          if (stream === 1) window.recorded += decoder.decode(bytes, { stream: true });
+          settings.consoleWrite(stream, bytes);
+        },
+        consoleRead: (capacity) =>
+          settings.consoleRead(capacity).then((bytes) => {
+            window.recorded += decoder.decode(bytes, { stream: true });
+            return bytes;
           }),
-      });
+      };
     });
   for (const viewport of [{ width: 320, height: 640 }, DESKTOP]) {
     const page = await openPage(t, shared, viewport, record);
