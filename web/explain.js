@@ -1,16 +1,13 @@
 // "Comment je l'ai trouvé": once the program has revealed a number, the game
 // just played in four steps under the console, its grids as tables. The page
-// hands over what the program writes on standard output, and clears it all on
-// a new run (the global Explanation).
+// hands over the game read at the reveal (game_reading.js), and clears it all
+// on a new run (the global Explanation).
 (function () {
   'use strict';
 
   const section = document.getElementById('explanation');
   const news = document.getElementById('explanation-news');
   const ORDINALS = ['1re', '2e', '3e'];
-
-  let written = '';
-  let shown = 0;
 
   function element(tag, attributes, ...children) {
     const node = document.createElement(tag);
@@ -104,25 +101,19 @@
     );
   }
 
-  // Read again at every write: the section appears once the revealed number
-  // is written.
-  function programWrote(text) {
-    written += text;
-    const game = GameReading.readGame(written);
-    if (!game || game.revealed === shown) return;
-    shown = game.revealed;
+  // game: GameReading.readGame's, or null for output that is not a whole game.
+  function show(game) {
+    if (!game) return;
     render(game);
     section.hidden = false;
     news.textContent = "Comment je l'ai trouvé\u00a0: l'explication est sous la console.";
   }
 
   function clear() {
-    written = '';
-    shown = 0;
     section.hidden = true;
     section.replaceChildren();
     news.textContent = '';
   }
 
-  globalThis.Explanation = { programWrote, clear };
+  globalThis.Explanation = { show, clear };
 })();

@@ -7,25 +7,25 @@
 (function (exports) {
   'use strict';
 
-  const ROW = /^ {32}\|(\d\d)\| {2}\|(\d\d)\| {2}\|(\d\d)\|\r?$/;
-  // The program writes the number and then waits for Enter, before its line end.
-  const REVEAL = /(?:^|\n)Le numero que vous avez choisie est le : (\d+)/;
-  const ROWS = 9;
-  const COLUMNS = 3;
+  const Output = typeof require === 'function' ? require('./program_output.js') : globalThis.ProgramOutput;
+  const { ROWS, COLUMNS } = Output;
 
-  // Every run of 9 grid lines, as rows of 3 numbers.
-  function gridsIn(text) {
+  // The grids written before the revealed number, as rows of 3 numbers, and
+  // that number; null without a reveal.
+  function gridsAndReveal(text) {
     const grids = [];
     let rows = [];
     for (const line of text.split('\n')) {
-      const match = ROW.exec(line);
-      rows = match ? [...rows, match.slice(1).map(Number)] : [];
+      const revealed = Output.revealedNumber(line);
+      if (revealed !== null) return { grids, revealed };
+      const numbers = Output.rowNumbers(line.replace(/\r$/, ''));
+      rows = numbers ? [...rows, numbers] : [];
       if (rows.length === ROWS) {
         grids.push(rows);
         rows = [];
       }
     }
-    return grids;
+    return null;
   }
 
   const columnOf = (grid, column) => grid.map((row) => row[column - 1]);
@@ -43,11 +43,9 @@
   // that could still be the chosen one after that answer. Null until the
   // revealed number is written, or if the text is not a whole game.
   function readGame(text) {
-    const reveal = REVEAL.exec(text);
-    if (!reveal) return null;
-    const grids = gridsIn(text.slice(0, reveal.index));
-    if (grids.length !== 3) return null;
-    const revealed = Number(reveal[1]);
+    const read = gridsAndReveal(text);
+    if (!read || read.grids.length !== 3) return null;
+    const { grids, revealed } = read;
     const named = [
       columnGatheredInto(grids[0], grids[1]),
       columnGatheredInto(grids[1], grids[2]),

@@ -1,16 +1,21 @@
 // Writes the page with the program's opening already in its console, laid
-// out as the page lays it out, so that it is on screen before the program's
-// script has even loaded; the script takes it over when the program runs.
+// out by the console view itself, so that it is on screen before the
+// program's script has even loaded; the script takes it over when the
+// program runs.
 //
 //   node prerender.js index.html opening-bytes site/index.html
 'use strict';
 
 const fs = require('node:fs');
-const { OutputText, openingMarkup } = require('./terminal.js');
+const ConsoleView = require('./console_view.js');
+const { MarkupDocument } = require('./markup_dom.js');
+const { OutputText } = require('./terminal.js');
 
 const [template, opening, output] = process.argv.slice(2);
 const html = fs.readFileSync(template, 'utf8');
 const text = new OutputText().text(fs.readFileSync(opening));
+const console_ = new MarkupDocument().createElement('div');
+new ConsoleView(console_).program(text);
 const place = '<div id="output" role="log" aria-label="Console du tour"></div>';
 if (!html.includes(place)) throw new Error(`${template} has no empty ${place}`);
-fs.writeFileSync(output, html.replace(place, () => place.replace('></', `>${openingMarkup(text)}</`)));
+fs.writeFileSync(output, html.replace(place, () => place.replace('></', `>${console_.innerHTML}</`)));

@@ -1,5 +1,5 @@
 // The console's line discipline, apart from the page so that node can test
-// it: what the program reads of what was typed, and how its bytes become page
+// it: what the program reads of what was typed, and how its bytes become
 // text. Loaded as a classic script (the global Terminal) and by node's tests.
 (function (exports) {
   'use strict';
@@ -9,11 +9,17 @@
 
   // What the user sent, for the program to read: a line at a time, as a
   // terminal in line mode hands it out, and an empty chunk for Ctrl+D on an
-  // empty line, which one read takes as the end of the stream.
+  // empty line, which one read takes as the end of the stream. Each chunk is
+  // taken in constant time, however many wait: a paste may queue thousands.
   class InputQueue {
     constructor() {
       this.chunks = [];
+      this.next = 0;
       this.waiting = null;
+    }
+
+    get empty() {
+      return this.next === this.chunks.length;
     }
 
     send(bytes) {
@@ -35,14 +41,21 @@
     read(capacity) {
       return new Promise((resolve) => {
         const take = () => {
-          if (this.chunks.length === 0) {
+          if (this.empty) {
             this.waiting = take;
             return;
           }
-          const chunk = this.chunks[0];
+          const chunk = this.chunks[this.next];
           const bytes = chunk.subarray(0, capacity);
-          if (bytes.length === chunk.length) this.chunks.shift();
-          else this.chunks[0] = chunk.subarray(capacity);
+          if (bytes.length < chunk.length) {
+            this.chunks[this.next] = chunk.subarray(capacity);
+          } else {
+            this.chunks[this.next++] = null;
+            if (this.empty) {
+              this.chunks = [];
+              this.next = 0;
+            }
+          }
           resolve(bytes);
         };
         take();
@@ -85,60 +98,6 @@
     return bytes;
   }
 
-  // How a whole line of the program's output is shown. The banner's lines and
-  // the grid's rows are pictures made of characters, laid out by the page;
-  // their leading spaces only centre them on an 80-column console.
-  const ROW = /^( *)\|(\d+)\|( *)\|(\d+)\|( *)\|(\d+)\|$/;
-  const FRAMED = /^( *)(\/{4})(.*)(\/{4})$/;
-  const RULE = /^( *)(\/{8,})$/;
-
-  function shapeLine(line) {
-    let match = ROW.exec(line);
-    if (match) {
-      const [, pad1, cell1, pad2, cell2, pad3, cell3] = match;
-      return { kind: 'row', pads: [pad1, pad2, pad3], cells: [cell1, cell2, cell3] };
-    }
-    match = RULE.exec(line);
-    if (match) return { kind: 'banner', pad: match[1], parts: [{ text: match[2], frame: true }] };
-    match = FRAMED.exec(line);
-    if (match) {
-      const frame = (text) => ({ text, frame: true });
-      const inside = { text: match[3], frame: match[3].trim() === '' };
-      return { kind: 'banner', pad: match[1], parts: [frame(match[2]), inside, frame(match[4])] };
-    }
-    return { kind: 'plain' };
-  }
-
-  const escapeHtml = (text) =>
-    text.replace(/[&<>]/g, (character) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[character]);
-
-  // A banner line's markup: the centring spaces kept in the text but not
-  // shown, the frame hidden from screen readers, the words as they are.
-  function bannerLineMarkup(shape) {
-    const parts = shape.parts.map(({ text, frame }) =>
-      frame ? `<span aria-hidden="true">${escapeHtml(text)}</span>` : `<span>${escapeHtml(text)}</span>`,
-    );
-    return `<span class="pad">${shape.pad}</span>${parts.join('')}\n`;
-  }
-
-  // The markup the page gives the start of the program's output, for the
-  // build to write it into the page: the banner as one block, other lines
-  // as text. The start holds no grid.
-  function openingMarkup(text) {
-    let markup = '';
-    let banner = false;
-    text.split('\n').forEach((line, at, lines) => {
-      const last = at === lines.length - 1;
-      const shape = shapeLine(line);
-      if (shape.kind === 'row') throw new Error('a grid row in the opening: ' + line);
-      const isBanner = !last && shape.kind === 'banner';
-      if (isBanner !== banner) markup += isBanner ? '<div class="stdout" data-kind="banner">' : '</div>';
-      banner = isBanner;
-      markup += isBanner ? bannerLineMarkup(shape) : escapeHtml(last ? line : line + '\n');
-    });
-    return markup + (banner ? '</div>' : '');
-  }
-
   // The digit that a key of the digit row stands for when it is pressed
   // alone and does not type that digit itself, as on a French AZERTY
   // keyboard, where number entry takes it for the digit; otherwise null.
@@ -151,10 +110,7 @@
   }
 
   exports.InputQueue = InputQueue;
-  exports.shapeLine = shapeLine;
   exports.digitRowKey = digitRowKey;
-  exports.bannerLineMarkup = bannerLineMarkup;
-  exports.openingMarkup = openingMarkup;
   exports.OutputText = OutputText;
   exports.splitPaste = splitPaste;
   exports.endOfFileBytes = endOfFileBytes;

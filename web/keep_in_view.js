@@ -1,0 +1,48 @@
+// After each write: the line being typed in view, above an on-screen
+// keyboard; with it the newest grid's first row where the height allows, and
+// the on-screen keys, or as many of these as fit. Measured once a frame,
+// however many writes came in it: a layout for each line of a long paste
+// would cost the square of its length.
+(function () {
+  'use strict';
+
+  // parts: { form, status, keys, newestGrid() }
+  function keepInView(parts) {
+    const view = window.visualViewport;
+    const top = view ? view.offsetTop : 0;
+    const height = (view ? view.height : window.innerHeight) - 4;
+    const line = (parts.form.hidden ? parts.status.parentElement : parts.form).getBoundingClientRect();
+    const grid = parts.newestGrid();
+    const first = grid ? grid.getBoundingClientRect().top : line.top;
+    const keysBottom = parts.keys.hidden
+      ? line.bottom
+      : Math.max(line.bottom, parts.keys.getBoundingClientRect().bottom);
+    let upper = first;
+    let lower = keysBottom;
+    if (lower - upper > height) lower = line.bottom;
+    if (lower - upper > height) {
+      upper = line.top;
+      lower = keysBottom - upper <= height ? keysBottom : line.bottom;
+    }
+    if (lower > top + height) window.scrollBy(0, lower - top - height);
+    else if (upper < top) window.scrollBy(0, upper - top);
+  }
+
+  // A function that keeps the parts in view at the next frame; its now()
+  // does it at once, where a test or the player looks next.
+  function inViewKeeper(parts) {
+    let asked = false;
+    const keep = () => {
+      if (asked) return;
+      asked = true;
+      requestAnimationFrame(() => {
+        asked = false;
+        keepInView(parts);
+      });
+    };
+    keep.now = () => keepInView(parts);
+    return keep;
+  }
+
+  globalThis.inViewKeeper = inViewKeeper;
+})();

@@ -1,0 +1,162 @@
+// The line being typed, and what keys, pastes, the on-screen keys and taps
+// on the grid turn into: whole lines, a line with no line end (Ctrl+D), the
+// end of input, as a terminal in line mode hands them to a program. It sends
+// them to its `to`: { line(text), partial(text), end(), endAfter(text) },
+// and tells it of a column chosen on the grid: chose(grid, column).
+(function () {
+  'use strict';
+
+  class LineEditor {
+    constructor({ screen, form, typed, keys }) {
+      Object.assign(this, { screen, form, typed, keys });
+      this.to = null;
+      this.open = false;
+      // Ctrl+Z shows ^Z at the end of the line; Enter then sends the end of input.
+      this.endMarked = false;
+      this.touched = false;
+      this.listen();
+    }
+
+    // Typing goes to the console; on a phone the text box would open the
+    // on-screen keyboard over it, and the keys and the grid answer there.
+    enable(byTouch) {
+      this.open = true;
+      this.form.hidden = false;
+      this.keys.forEach((key) => (key.disabled = false));
+      this.take();
+      if (!byTouch) this.typed.focus({ preventScroll: true });
+    }
+
+    disable() {
+      this.open = false;
+      this.form.hidden = true;
+      this.keys.forEach((key) => (key.disabled = true));
+    }
+
+    fit() {
+      this.typed.style.width = this.typed.value.length + 1 + 'ch';
+    }
+
+    take() {
+      const line = this.typed.value;
+      this.typed.value = '';
+      this.endMarked = false;
+      this.fit();
+      return line;
+    }
+
+    // Enter, or a key or a column typing `added` and then Enter: the line
+    // typed so far with it or, after Ctrl+Z, what came before ^Z and the end
+    // of input. Nothing typed is lost to a tap.
+    submit(added = '') {
+      if (!this.open) return;
+      const marked = this.endMarked;
+      const line = this.take();
+      if (marked) this.to.endAfter(line.slice(0, -2));
+      else this.to.line(line + added);
+    }
+
+    paste(event) {
+      const pasted = event.clipboardData.getData('text');
+      if (!/[\r\n]/.test(pasted)) return;
+      event.preventDefault();
+      const { typed } = this;
+      const { lines, rest } = Terminal.splitPaste(
+        typed.value.slice(0, typed.selectionStart),
+        pasted,
+        typed.value.slice(typed.selectionEnd),
+      );
+      lines.forEach((line) => this.to.line(line));
+      typed.value = rest;
+      this.endMarked = false;
+      this.fit();
+    }
+
+    // Nothing is typed after ^Z, and Backspace takes it away whole.
+    beforeInput(event) {
+      const { typed } = this;
+      const end = typed.value.length;
+      if (!this.endMarked || typed.selectionStart !== end || typed.selectionEnd !== end) return;
+      if (event.inputType === 'deleteContentBackward') {
+        event.preventDefault();
+        typed.value = typed.value.slice(0, -2);
+        this.endMarked = false;
+        this.fit();
+      } else if (event.inputType.startsWith('insert') && event.inputType !== 'insertLineBreak') {
+        event.preventDefault();
+      }
+    }
+
+    keyDown(event) {
+      if (!this.open) return;
+      const { typed } = this;
+      const digit = Terminal.digitRowKey(event);
+      if (digit !== null) {
+        event.preventDefault();
+        if (!this.endMarked) {
+          typed.setRangeText(digit, typed.selectionStart, typed.selectionEnd, 'end');
+          this.fit();
+        }
+        return;
+      }
+      // Ctrl+D and Ctrl+Z as a terminal has them; the browser's bookmark and
+      // undo must not fire instead.
+      if (!event.ctrlKey || event.altKey || event.metaKey) return;
+      const key = event.key.toLowerCase();
+      if (key !== 'd' && key !== 'z') return;
+      event.preventDefault();
+      if (this.endMarked) return;
+      if (key === 'd') {
+        // On an empty line the end of the stream; otherwise the line so far,
+        // without its line end.
+        const line = this.take();
+        if (line === '') this.to.end();
+        else this.to.partial(line);
+      } else {
+        typed.value += '^Z';
+        typed.setSelectionRange(typed.value.length, typed.value.length);
+        this.endMarked = true;
+        this.fit();
+      }
+    }
+
+    // A tap on a column of the grid being asked about answers it; any other
+    // click in the console types there, unless it was to select text.
+    click(event) {
+      if (!this.open || String(window.getSelection()) !== '') return;
+      const column = event.target.closest('[data-current] [data-column]');
+      if (column) {
+        this.to.chose(column.closest('[data-current]'), column.dataset.column);
+        this.submit(column.dataset.column);
+      }
+      if (!this.touched) this.typed.focus({ preventScroll: true });
+    }
+
+    listen() {
+      const { form, typed } = this;
+      form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        this.submit();
+      });
+      typed.addEventListener('input', () => {
+        this.endMarked = this.endMarked && typed.value.endsWith('^Z');
+        this.fit();
+      });
+      typed.addEventListener('beforeinput', (event) => this.beforeInput(event));
+      typed.addEventListener('keydown', (event) => this.keyDown(event));
+      typed.addEventListener('paste', (event) => this.paste(event));
+      const setTouched = (event) => (this.touched = event.pointerType === 'touch');
+      document.addEventListener('pointerdown', setTouched, true);
+      document.addEventListener('keydown', () => (this.touched = false), true);
+      this.screen.addEventListener('click', (event) => this.click(event));
+      this.keys.forEach((key) => {
+        // A tap or a click leaves the focus where it was, so a phone keeps its
+        // keyboard closed and a desktop keeps typing in the console.
+        key.addEventListener('mousedown', (event) => event.preventDefault());
+        key.addEventListener('click', () => this.submit(key.dataset.line));
+      });
+    }
+  }
+
+  globalThis.LineEditor = LineEditor;
+})();
