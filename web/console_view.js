@@ -16,6 +16,8 @@
   const Output = typeof require === 'function' ? require('./program_output.js') : globalThis.ProgramOutput;
   // How long a column tapped stays marked.
   const MARK_MS = 700;
+  // No banner line or grid row is longer than a console line.
+  const LONGEST_SHAPE = 80;
 
   const escapeHtml = (text) =>
     text.replace(/[&<>]/g, (character) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[character]);
@@ -60,10 +62,12 @@
     reset() {
       this.atLineStart = true;
       // The program's output that is not a whole line yet, shown as plain
-      // text until its line ends, and whether it began a console line.
-      this.pending = '';
-      this.pendingNode = null;
+      // text until its line ends: its nodes, whether it began a console line,
+      // and its text while it may still turn out to be a banner line or a
+      // grid row (null once longer than any).
+      this.pendingNodes = [];
       this.pendingAtStart = true;
+      this.pending = '';
       this.block = null;
       this.rowsInGrid = 0;
       this.grids = 0;
@@ -77,16 +81,15 @@
     // opening): the view goes on from there, keeping those nodes.
     adopt(text) {
       const lines = text.split('\n');
-      this.pending = lines[lines.length - 1];
-      this.pendingAtStart = lines.length > 1 || this.atLineStart;
-      this.atLineStart = text.endsWith('\n') || (text === '' && this.atLineStart);
+      const tail = lines[lines.length - 1];
       this.lastLine = [...lines].reverse().find((line) => line.trim() !== '') || '';
       const last = this.output.lastChild;
-      if (this.pending && last && last.nodeType === 3 && last.data.endsWith(this.pending)) {
-        this.pendingNode = last.data === this.pending ? last : last.splitText(last.length - this.pending.length);
-      } else {
-        this.pending = '';
+      if (tail !== '' && last && last.nodeType === 3 && last.data.endsWith(tail)) {
+        this.pendingNodes = [last.data === tail ? last : last.splitText(last.length - tail.length)];
+        this.pendingAtStart = lines.length > 1 || this.atLineStart;
+        this.pending = tail.length <= LONGEST_SHAPE ? tail : null;
       }
+      this.atLineStart = text.endsWith('\n') || (text === '' && this.atLineStart);
       const grids = this.output.querySelectorAll('[role=table]');
       this.grids = grids.length;
       this.newestGrid = grids[grids.length - 1] || null;
@@ -97,24 +100,51 @@
     // Standard output.
     program(text) {
       if (text === '') return;
-      if (this.pendingNode) {
-        this.pendingNode.remove();
-        text = this.pending + text;
-        this.atLineStart = this.pendingAtStart;
-      }
-      this.pending = '';
-      this.pendingNode = null;
       const lines = text.split('\n');
       const tail = lines.pop();
-      lines.forEach((line, at) => this.programLine(line, at > 0 || this.atLineStart));
-      const startsLine = lines.length > 0 || this.atLineStart;
-      if (tail !== '') {
-        this.pending = tail;
-        this.pendingAtStart = startsLine;
-        this.pendingNode = this.text(tail);
-        if (tail.trim() !== '') this.lastLine = tail;
+      if (this.pendingNodes.length > 0 && lines.length === 0) {
+        this.extendPending(tail);
+        return;
       }
-      this.atLineStart = tail === '' && startsLine;
+      const atStart = lines.length > 0 || this.atLineStart;
+      lines.forEach((line, at) => {
+        if (at === 0 && this.pendingNodes.length > 0) this.endPending(line);
+        else this.programLine(line, at > 0 || this.atLineStart);
+      });
+      this.atLineStart = tail === '';
+      if (tail !== '') {
+        this.pendingAtStart = atStart;
+        this.pending = tail.length <= LONGEST_SHAPE ? tail : null;
+        this.pendingNodes = [this.text(tail)];
+        this.note(tail);
+      }
+    }
+
+    // More of the line not yet ended: shown on its own, so that a long line
+    // written piece by piece costs each piece, not the line so far.
+    extendPending(text) {
+      this.pendingNodes.push(this.text(text));
+      const line = this.pending === null ? null : this.pending + text;
+      this.pending = line !== null && line.length <= LONGEST_SHAPE ? line : null;
+      this.note(text);
+    }
+
+    endPending(rest) {
+      const nodes = this.pendingNodes;
+      this.pendingNodes = [];
+      const line = this.pending === null ? null : this.pending + rest;
+      if (line !== null && line.length <= LONGEST_SHAPE) {
+        nodes.forEach((node) => node.remove());
+        this.programLine(line, this.pendingAtStart);
+      } else {
+        this.text(rest + '\n');
+        this.note(rest);
+      }
+    }
+
+    // The program's last line that is not blank: the question it asks.
+    note(line) {
+      if (line.trim() !== '') this.lastLine = line;
     }
 
     programLine(line, wholeLine) {
@@ -126,7 +156,7 @@
       } else {
         this.text(line + '\n');
       }
-      if (line.trim() !== '') this.lastLine = line;
+      this.note(line);
     }
 
     // What was typed, as the program reads it.
@@ -173,8 +203,7 @@
 
     // Text from elsewhere ends the program's line as it stands.
     settle(text) {
-      this.pending = '';
-      this.pendingNode = null;
+      this.pendingNodes = [];
       this.block = null;
       this.atLineStart = text.endsWith('\n');
     }
