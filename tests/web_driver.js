@@ -1,5 +1,5 @@
-// The browsers of the page's tests behind one small interface, so that the
-// same player-level cases run in Chromium, Firefox ESR and WebKitGTK (all
+// The browsers of the page's tests behind one page object, so that the same
+// player-level cases run in Chromium, Firefox ESR and WebKitGTK (all
 // Debian's): Chromium over the DevTools protocol and Firefox over WebDriver
 // BiDi, both driven by puppeteer-core, WebKit over classic WebDriver
 // (web_webkit.js).
@@ -7,28 +7,36 @@
 // An engine: { name, touch, preload, scriptedPaste, launch() -> browser },
 // where touch says that it emulates a touch screen, preload that it runs a
 // script before the page's own, and scriptedPaste that a paste event made by
-// a script carries its text. A browser: { open(url, viewport, { prepare })
-// -> page, close(), headScript }, where prepare is a function to run before
-// the page's own scripts (with preload only), and headScript, if there, a
-// script that the static server puts first in each page for the browser to
-// see its errors.
+// a script carries its text. A browser: { open(url, viewport, options) ->
+// page, close(), headScript }; viewport { width, height, phone,
+// deviceScaleFactor }, phone meaning a touch screen where the engine has one;
+// options { prepare, setup, newContext, waitUntil }: prepare is a function to
+// run in the page before its own scripts (with preload only), setup(page) an
+// async step on the puppeteer page before it loads, newContext a browser
+// context of its own. headScript, if there, is a script that the static
+// server puts first in each page for the browser to see its errors.
 // A page:
 //   evaluate(fn, ...args)      fn's value, run in the page (JSON values only)
 //   waitFor(fn, arg)           fn's first truthy value, polled in the page
-//   type(text), press(key), chord(modifier, key)
+//   type(text), press(key), chord(modifier, key), down(key), up(key)
 //   click(x, y), tap(x, y)     at a point of the viewport, in CSS pixels
 //   screenshot(file)
 //   close()                    the console errors and the requests outside the
 //                              page's folder, each as a line
-//   raw                        the puppeteer Page (Chromium and Firefox)
+//   chromium                   in Chromium only, the puppeteer Page, for what
+//                              only Chromium's protocol can do (touch, the
+//                              accessibility tree, installability, offline);
+//                              null in the other engines
 //
-// COLUMN_TRICK_ENGINES=chromium,firefox picks some of them.
+// COLUMN_TRICK_ENGINES=chromium,firefox picks some of the engines.
 'use strict';
 
 const { launchChromium: startChromium, recordProblems, startStaticServer } = require('./web_support.js');
 
+const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { createRequire } = require('node:module');
+const { after, before } = require('node:test');
 const os = require('node:os');
 const path = require('node:path');
 const { KEYS, launchWebKit, sleep } = require('./web_webkit.js');
@@ -43,8 +51,9 @@ const folderOf = (url) => url.slice(0, url.lastIndexOf('/') + 1);
 
 function puppeteerBrowser(browser, engine, cleanUp) {
   return {
-    async open(url, viewport, { prepare } = {}) {
-      const page = await browser.newPage();
+    async open(url, viewport, { prepare, setup, newContext, waitUntil } = {}) {
+      const context = newContext ? await browser.createBrowserContext() : null;
+      const page = await (context || browser).newPage();
       await page.evaluateOnNewDocument(watchProblems);
       if (prepare) await page.evaluateOnNewDocument(prepare);
       const folder = folderOf(url);
@@ -52,20 +61,20 @@ function puppeteerBrowser(browser, engine, cleanUp) {
       page.on('response', (response) => {
         if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`);
       });
-      const phone = viewport.phone && engine.touch;
-      await page.setViewport({
-        width: viewport.width,
-        height: viewport.height,
-        ...(phone ? { deviceScaleFactor: 2, isMobile: true, hasTouch: true } : {}),
-      });
-      await page.goto(url);
+      const { phone, ...size } = viewport;
+      const touch = phone && engine.touch;
+      await page.setViewport({ ...size, ...(touch ? { deviceScaleFactor: 2, isMobile: true, hasTouch: true } : {}) });
+      if (setup) await setup(page);
+      await page.goto(url, { waitUntil: waitUntil || 'load' });
       return {
-        raw: page,
+        chromium: engine.name === 'chromium' ? page : null,
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         waitFor: async (fn, arg) =>
           (await page.waitForFunction(fn, { timeout: TIMEOUT }, arg)).jsonValue(),
         type: (text) => page.keyboard.type(text),
         press: (key) => page.keyboard.press(key),
+        down: (key) => page.keyboard.down(key),
+        up: (key) => page.keyboard.up(key),
         async chord(modifier, key) {
           await page.keyboard.down(modifier);
           await page.keyboard.press(key);
@@ -75,8 +84,8 @@ function puppeteerBrowser(browser, engine, cleanUp) {
         tap: (x, y) => page.touchscreen.tap(x, y),
         screenshot: (file) => page.screenshot({ path: file }),
         async close() {
-          problems.push(...(await page.evaluate(problemsSeen, folder)));
-          await page.close();
+          if (!page.isClosed()) problems.push(...(await page.evaluate(problemsSeen, folder)));
+          await (context || page).close();
           return [...new Set(problems)];
         },
       };
@@ -212,6 +221,7 @@ async function launchWebKitEngine() {
       await session('POST', '/url', { url });
       await evaluate(watchProblems);
       return {
+        chromium: null,
         evaluate,
         async waitFor(fn, arg) {
           const deadline = Date.now() + TIMEOUT;
@@ -224,6 +234,8 @@ async function launchWebKitEngine() {
         },
         type: (text) => keys([...text].flatMap(stroke)),
         press: (key) => keys(stroke(key)),
+        down: (key) => keys([{ type: 'keyDown', value: code(key) }]),
+        up: (key) => keys([{ type: 'keyUp', value: code(key) }]),
         chord: (modifier, key) =>
           keys([
             { type: 'keyDown', value: code(modifier) },
@@ -259,9 +271,47 @@ for (const name of picked) {
   if (!all.some((engine) => engine.name === name)) throw new Error(`no engine named ${name}`);
 }
 const engines = picked.length ? all.filter((engine) => picked.includes(engine.name)) : all;
-for (const engine of engines) {
+for (const engine of all) {
   const launch = engine.launch;
   engine.launch = () => launch(engine);
 }
 
-module.exports = { engines, startStaticServer };
+const chromium = all[0];
+
+const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
+const DESKTOP = { width: 1000, height: 900 };
+const PHONE = { width: 360, height: 740, phone: true };
+
+// One engine's browser and the static server on 127.0.0.1 for the tests of a
+// file (or of a describe block), both stopped after them. open(t, options)
+// opens a page, index.html by default, that fails test t if it logged an
+// error or left its folder (unless options.failing); options as a browser's
+// open, with url and viewport (DESKTOP by default).
+function useBrowser(engine = chromium) {
+  const shared = { engine };
+  let server;
+  before(async () => {
+    shared.browser = await engine.launch();
+    server = await startStaticServer(site, shared.browser.headScript);
+    shared.base = server.base;
+  });
+  after(async () => {
+    try {
+      if (shared.browser) await shared.browser.close();
+    } finally {
+      if (server) await server.stop();
+    }
+  });
+  shared.open = async (t, options = {}) => {
+    const url = options.url || shared.base + 'index.html';
+    const page = await shared.browser.open(url, options.viewport || DESKTOP, options);
+    t.after(async () => {
+      const problems = await page.close();
+      if (!options.failing) assert.deepEqual(problems, [], 'the page logged an error or left its folder');
+    });
+    return page;
+  };
+  return shared;
+}
+
+module.exports = { DESKTOP, PHONE, chromium, engines, site, startStaticServer, useBrowser };

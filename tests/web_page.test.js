@@ -12,119 +12,67 @@
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { after, before, describe, test } = require('node:test');
+const { describe, test } = require('node:test');
 const { pathToFileURL } = require('node:url');
-const { engines, startStaticServer } = require('./web_driver.js');
+const { DESKTOP, PHONE, engines, site, useBrowser } = require('./web_driver.js');
 const {
-  BANNER,
   CLOSING,
   FIRST,
   LATER,
   REPROMPT,
-  REVEAL,
   START,
-  columnOf,
-  gridRows,
-} = require('./program_text.js');
+  lastGrid,
+  playToReveal,
+  revealedIn,
+  screenText,
+  shapeLine,
+  statusText,
+  typeToReveal,
+  waitForPrompt,
+  waitForStatus,
+} = require('./web_game.js');
 
-const root = path.join(__dirname, '..');
-const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
 const shots = path.dirname(site);
-
-
-const DESKTOP = { width: 1000, height: 900 };
-const PHONE = { width: 360, height: 740, phone: true };
 
 const cannot = {
   preload: 'classic WebDriver runs no script before the page’s own; done in Chromium and Firefox',
   scriptedPaste: 'a paste event made by a script carries no text in Firefox, and its driver has no clipboard',
 };
 
-const screenText = (page) => page.evaluate(() => document.getElementById('output').textContent);
-// The console's text of one kind: the program's output, the echo of what was
-// typed, or standard error.
+// The console's text of one kind, without the page's own labels: the
+// program's output, the echo of what was typed, or standard error.
 const textOf = (page, kind) =>
   page.evaluate(
     (kind) =>
       [...document.getElementById('output').childNodes]
         .filter((node) => (node.nodeType === Node.TEXT_NODE ? 'stdout' : node.className) === kind)
-        .map((node) => node.textContent),
+        .map((node) => {
+          const copy = node.cloneNode(true);
+          if (copy.querySelectorAll) copy.querySelectorAll('[data-page]').forEach((label) => label.remove());
+          return copy.textContent;
+        }),
     kind,
   );
-const statusText = (page) => page.evaluate(() => document.getElementById('status').textContent);
 const focusedText = (page) => page.evaluate(() => document.activeElement.textContent);
 
-// Waits until the console's text, grown past since characters, ends with
-// what is given (a string or a regular expression), that is until the program
-// waits after writing it.
-async function waitForEnd(page, ending, since = 0) {
-  const source = typeof ending === 'string' ? { text: ending } : { regex: ending.source };
-  await page.waitFor(
-    ({ text, regex, since }) => {
-      const shown = document.getElementById('output').textContent;
-      if (shown.length <= since) return false;
-      return text !== undefined ? shown.endsWith(text) : new RegExp(regex).test(shown);
+// A point of an element that a selector finds (a cell of the newest grid's
+// column, where it finds several), brought into view, as a point of the
+// viewport at least 12 px from the point avoided, so that two clicks in a row
+// are never taken for a double-click; null when there is none.
+const pointOf = (page, selector, avoid = { x: -100, y: -100 }) =>
+  page.evaluate(
+    (selector, avoid) => {
+      const elements = [...document.querySelectorAll(selector)];
+      if (elements.length === 0) return null;
+      const element = elements[Math.floor(Math.random() * elements.length)];
+      element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      const box = element.getBoundingClientRect();
+      const points = [0.5, 0.2, 0.8].map((at) => ({ x: box.x + box.width * at, y: box.y + box.height / 2 }));
+      return points.find((point) => Math.hypot(point.x - avoid.x, point.y - avoid.y) >= 12) || points[0];
     },
-    { ...source, since },
+    selector,
+    avoid,
   );
-  return screenText(page);
-}
-
-const waitForStatus = (page) => page.waitFor(() => document.getElementById('status').textContent);
-
-function lastGrid(text) {
-  const rows = gridRows(text);
-  assert.ok(rows.length >= 9 && rows.length % 9 === 0, `${rows.length} grid rows on screen`);
-  const grid = rows.slice(-9);
-  assert.deepEqual(grid.flat().sort((a, b) => a - b), Array.from({ length: 27 }, (_, i) => i + 1));
-  return grid;
-}
-
-// Plays the trick from the start prompt to the reveal, answering truthfully
-// for a number picked on the first grid; answer(column) gives each answer.
-async function playToReveal(page, pressEnter, answer) {
-  await waitForEnd(page, START);
-  await pressEnter();
-  let text = await waitForEnd(page, FIRST);
-  const grid = lastGrid(text);
-  const chosen = grid[Math.floor(Math.random() * 9)][Math.floor(Math.random() * 3)];
-  let column = columnOf(grid, chosen);
-  await answer(column);
-  for (let question = 2; question <= 3; question++) {
-    // A tap's click may come after the tap returns: wait past the last prompt.
-    text = await waitForEnd(page, LATER, text.length);
-    assert.ok(text.includes(`  :  ${column}\n`), 'the answer is echoed on its prompt line');
-    column = columnOf(lastGrid(text), chosen);
-    await answer(column);
-  }
-  text = await waitForEnd(page, REVEAL, text.length);
-  assert.equal(Number(text.match(REVEAL)[1]), chosen, 'the revealed number is the one chosen');
-  return { text, chosen };
-}
-
-// Plays to the reveal as a person at a keyboard: each answer typed, then Enter.
-function typeToReveal(page) {
-  return playToReveal(
-    page,
-    () => page.press('Enter'),
-    async (column) => {
-      await page.type(String(column));
-      await page.press('Enter');
-    },
-  );
-}
-
-// The middle of the last element that a selector finds (the newest grid's,
-// where the console holds several), brought into view, as a point of the
-// viewport; null when there is none.
-const pointOf = (page, selector) =>
-  page.evaluate((selector) => {
-    const element = [...document.querySelectorAll(selector)].pop();
-    if (!element) return null;
-    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-    const box = element.getBoundingClientRect();
-    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  }, selector);
 
 // Each case gets { engine, page(url, viewport, options), base }: page() opens
 // a page (index.html over http by default) that is checked for errors when
@@ -136,7 +84,7 @@ const cases = [
       const page = await open();
       const head = await page.evaluate(() => [document.title, document.documentElement.lang]);
       assert.deepEqual(head, ['Le tour des 27 nombres', 'fr']);
-      await waitForEnd(page, START);
+      await waitForPrompt(page, START);
       const focused = await page.evaluate(() => document.activeElement.id);
       assert.equal(focused, 'typed', 'typing goes to the console');
 
@@ -149,7 +97,7 @@ const cases = [
             reprompted = true;
             await page.type('4');
             await page.press('Enter');
-            await waitForEnd(page, REPROMPT);
+            await waitForPrompt(page, REPROMPT);
           }
           await page.type(`x${column}`);
           await page.press('ArrowLeft');
@@ -160,7 +108,7 @@ const cases = [
       await page.screenshot(path.join(shots, `screenshot-desktop-${engine.name}.png`));
 
       await page.press('Enter');
-      await waitForEnd(page, CLOSING);
+      await waitForPrompt(page, CLOSING);
       await page.press('Enter');
       assert.match(await waitForStatus(page), /terminé.*code de sortie 0/);
       assert.equal(await focusedText(page), 'Rejouer');
@@ -235,7 +183,7 @@ const cases = [
       await page.chord('Control', 'd');
       await page.type('3');
       await page.press('Enter');
-      const text = await waitForEnd(page, REPROMPT);
+      const text = await waitForPrompt(page, REPROMPT);
       assert.ok(text.endsWith(FIRST + '23\n' + REPROMPT), 'one answer, 23, re-prompted');
       assert.deepEqual(await textOf(page, 'echo'), ['\n', '2', '3\n']);
     },
@@ -266,14 +214,14 @@ const cases = [
     needs: 'scriptedPaste',
     async run({ open }) {
       const page = await open();
-      await waitForEnd(page, START);
+      await waitForPrompt(page, START);
       await page.evaluate(() => {
         const data = new DataTransfer();
         data.setData('text/plain', '\n2\n2\n2\n\n');
         const typed = document.getElementById('typed');
         typed.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, cancelable: true }));
       });
-      await waitForEnd(page, CLOSING);
+      await waitForPrompt(page, CLOSING);
       // Echoed at once, as a terminal echoes what is typed ahead.
       assert.deepEqual(await textOf(page, 'echo'), ['\n', '2\n', '2\n', '2\n', '\n']);
       const program = (await textOf(page, 'stdout')).join('');
@@ -286,7 +234,7 @@ const cases = [
     name: 'at 360 px: nothing scrolls sideways, taps play the trick, Rejouer deals anew',
     async run({ engine, open }) {
       const page = await open(undefined, PHONE);
-      await waitForEnd(page, START);
+      await waitForPrompt(page, START);
       const sizes = await page.evaluate(() =>
         [...document.querySelectorAll('#keys button')].map((key) => {
           const { width, height } = key.getBoundingClientRect();
@@ -299,22 +247,19 @@ const cases = [
       }
 
       // A finger where the engine emulates one, the mouse elsewhere; a column
-      // of the grid where the page offers it, else the on-screen key.
-      // Clicks come no faster than a person's: two within the double-click
-      // time would select a word, and a click that selects is not an answer.
-      let lastClick = 0;
+      // of the grid where the page offers it, else the on-screen key. Two
+      // clicks at one point would be a double-click, which selects a word,
+      // and a click that selects is not an answer.
+      let last;
       const touch = async (selector) => {
-        if (!engine.touch) {
-          await new Promise((resolve) => setTimeout(resolve, lastClick + 600 - Date.now()));
-        }
-        const point = await pointOf(page, selector);
+        const point = await pointOf(page, selector, last);
         assert.ok(point, `${selector} is on the page`);
+        last = point;
         if (engine.touch) return page.tap(point.x, point.y);
         await page.click(point.x, point.y);
-        lastClick = Date.now();
       };
       const answer = async (column) => {
-        const onGrid = `[data-column="${column}"]`;
+        const onGrid = `[data-current] [role=cell][data-column="${column}"]`;
         await touch((await pointOf(page, onGrid)) ? onGrid : `#keys button[data-line="${column}"]`);
       };
       const enter = () => touch('#keys button[data-line=""]');
@@ -350,16 +295,16 @@ const cases = [
       await page.screenshot(path.join(shots, `screenshot-360-${engine.name}.png`));
 
       await enter();
-      await waitForEnd(page, CLOSING);
+      await waitForPrompt(page, CLOSING);
       await enter();
       assert.match(await waitForStatus(page), /code de sortie 0/);
       await touch('#replay');
-      const again = await waitForEnd(page, START);
-      assert.ok(again.startsWith('\n' + BANNER), 'a fresh run');
+      const again = await waitForPrompt(page, START);
+      assert.equal(shapeLine(again.split('\n')[1]).kind, 'banner', 'a fresh run');
       assert.equal(again.split(START).length, 2, 'on a cleared console');
       assert.equal(await statusText(page), '');
       await enter();
-      const newDeal = lastGrid(await waitForEnd(page, FIRST));
+      const newDeal = lastGrid(await waitForPrompt(page, FIRST));
       assert.notDeepEqual(newDeal, firstGrid, 'a new deal');
     },
   },
@@ -367,14 +312,14 @@ const cases = [
     name: 'the on-screen keys work from the keyboard too',
     async run({ open }) {
       const page = await open();
-      await waitForEnd(page, START);
+      await waitForPrompt(page, START);
       for (let i = 0; i < 4; i++) await page.press('Tab');
       assert.equal(await focusedText(page), 'Entrée');
       await page.press('Enter');
-      await waitForEnd(page, FIRST);
+      await waitForPrompt(page, FIRST);
       await page.chord('Shift', 'Tab');
       await page.press(' ');
-      assert.ok((await waitForEnd(page, LATER)).includes(FIRST + '3\n'));
+      assert.ok((await waitForPrompt(page, LATER)).includes(FIRST + '3\n'));
     },
   },
   {
@@ -389,40 +334,20 @@ const cases = [
 // A fresh page, started with Enter, waiting for the first answer.
 async function openAtFirstQuestion(open) {
   const page = await open();
-  await waitForEnd(page, START);
+  await waitForPrompt(page, START);
   await page.press('Enter');
-  await waitForEnd(page, FIRST);
+  await waitForPrompt(page, FIRST);
   return page;
 }
 
 for (const engine of engines) {
   describe(engine.name, () => {
-    let server;
-    let browser;
-
-    before(async () => {
-      browser = await engine.launch();
-      server = await startStaticServer(site, browser.headScript);
-    });
-
-    after(async () => {
-      try {
-        if (browser) await browser.close();
-      } finally {
-        if (server) await server.stop();
-      }
-    });
-
+    const shared = useBrowser(engine);
     for (const { name, needs, run } of cases) {
       const skip = needs && !engine[needs] ? cannot[needs] : false;
       test(name, { skip }, async (t) => {
-        const open = async (url = server.base + 'index.html', viewport = DESKTOP, options) => {
-          const page = await browser.open(url, viewport, options);
-          t.after(async () =>
-            assert.deepEqual(await page.close(), [], 'the page logged an error or left its folder'),
-          );
-          return page;
-        };
+        const open = (url = shared.base + 'index.html', viewport = DESKTOP, options = {}) =>
+          shared.open(t, { ...options, url, viewport });
         await run({ engine, open });
       });
     }

@@ -1,83 +1,84 @@
-// The page in headless Chromium as different players meet it: a finger on
-// the grid's columns, a French keyboard, Ctrl+Z reached for as "undo", a key
-// pressed once too often at the end, a browser without WebAssembly or
-// without JavaScript, and a copy of the console.
+// The page in Chromium as different players meet it: a finger on the grid's
+// columns, a tablet's keyboard after a touch, a French keyboard and Shift on
+// a US one, Ctrl+Z reached for as "undo", a key held or pressed once too
+// often at the end, the phone's keyboard opening, a browser without
+// WebAssembly or without JavaScript, and a copy of the console.
 //
 // Run by make test-web: node --test tests/web_player.test.js
 'use strict';
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
+const { DESKTOP, PHONE, useBrowser } = require('./web_driver.js');
 const {
   CLOSING,
-  DESKTOP,
   FIRST,
   LATER,
-  PHONE,
+  REPROMPT,
   START,
-  columnOf,
-  lastGrid,
-  openPage,
+  betweenPageAndProgram,
   playToReveal,
-  pressWith,
+  readsSoFar,
   screenText,
-  waitForEnd,
+  statusText,
+  typeLine,
+  typeToEnd,
+  typeToReveal,
+  waitForPrompt,
   waitForStatus,
-  wrapProgramSettings,
-} = require('./web_helpers.js');
+} = require('./web_game.js');
 
-const shared = require('./web_helpers.js').useBrowser();
+const shared = useBrowser();
 
-const active = (page) =>
-  page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
-const typedValue = (page) => page.$eval('#typed', (typed) => typed.value);
-const statusText = (page) => page.$eval('#status', (status) => status.textContent);
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const active = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+const typedValue = (page) => page.evaluate(() => document.getElementById('typed').value);
+const focusTyped = (page) => page.evaluate(() => document.getElementById('typed').focus());
+const echoes = (page) =>
+  page.evaluate(() => [...document.querySelectorAll('#output .echo')].map((echo) => echo.textContent));
+// The next frame: by then the page has done what a key or a tap made it do.
+const nextFrame = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
 
-// The screen box of the cell of the newest grid at row, column (1-based).
-function cellBox(page, row, column) {
+// The screen box of the cell of the grid at row, column (1-based), of the
+// newest grid or of grid number `grid`.
+function cellBox(page, row, column, grid = -1) {
   return page.evaluate(
-    (row, column) => {
-      const grids = document.querySelectorAll('#output [role=table]');
-      const rows = grids[grids.length - 1].querySelectorAll('[role=row]');
-      return rows[row].children[2 * column - 1].getBoundingClientRect().toJSON();
+    (row, column, grid) => {
+      const grids = [...document.querySelectorAll('#output [role=table]')];
+      const cell = grids.at(grid).querySelectorAll('[role=row]')[row].children[2 * column - 1];
+      cell.scrollIntoView({ block: 'nearest' });
+      return cell.getBoundingClientRect().toJSON();
     },
     row,
     column,
+    grid,
   );
 }
 
+const tapKey = (page, line) => page.chromium.tap(`#keys button[data-line="${line}"]`);
+
 test('on a phone a whole game is played by taps on the columns of the grid asked', async (t) => {
-  const page = await openPage(t, shared, PHONE);
-  await waitForEnd(page, START);
+  const page = await shared.open(t, { viewport: PHONE });
+  await waitForPrompt(page, START);
   assert.notEqual(await active(page), 'typed', 'no on-screen keyboard opened at the start');
-  const typedFont = await page.$eval('#typed', (box) => parseFloat(getComputedStyle(box).fontSize));
+  const typedFont = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('typed')).fontSize));
   assert.ok(typedFont >= 16, `the text box's text is ${typedFont}px, a phone zooms in below 16`);
 
-  let olderGridTapped = false;
   await playToReveal(
     page,
-    () => page.tap('#keys button[data-line=""]'),
+    () => tapKey(page, ''),
     async (column, question) => {
       const widths = [];
       for (let each = 1; each <= 3; each++) widths.push((await cellBox(page, 1, each)).width);
       assert.ok(Math.min(...widths) >= 44, `columns ${widths} px wide`);
-      if (question === 2 && !olderGridTapped) {
-        // The first grid is no longer asked about: a tap on it sends nothing.
-        olderGridTapped = true;
-        const before = await screenText(page);
-        await page.$eval('#output [role=table] [role=cell]', (cell) => cell.scrollIntoView());
-        const box = await page.$eval('#output [role=table] [role=cell]', (cell) =>
-          cell.getBoundingClientRect().toJSON(),
-        );
-        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
-        await pause(200);
-        assert.equal(await screenText(page), before, 'a tap on an older grid answers nothing');
-        await page.evaluate(() => document.getElementById('line').scrollIntoView({ block: 'end' }));
+      if (question === 2) {
+        // The first grid is no longer asked about: a tap on it sends nothing,
+        // which the answer below shows, echoed alone on its prompt line.
+        const old = await cellBox(page, 1, 1, 0);
+        await page.tap(old.x + old.width / 2, old.y + old.height / 2);
       }
       // Anywhere on the column: a random row, off the number's centre.
       const box = await cellBox(page, 1 + Math.floor(Math.random() * 9), column);
-      await page.touchscreen.tap(box.x + box.width * 0.85, box.y + box.height / 2);
+      await page.tap(box.x + box.width * 0.85, box.y + box.height / 2);
       const mark = await page.evaluate((question) => {
         const grid = document.querySelectorAll('#output [role=table]')[question - 1];
         const background = (column) => {
@@ -92,16 +93,59 @@ test('on a phone a whole game is played by taps on the columns of the grid asked
       assert.notEqual(await active(page), 'typed', 'a tap does not open the on-screen keyboard');
     },
   );
-  const echoes = await page.$$eval('#output .echo', (echo) => echo.map((span) => span.textContent));
-  assert.equal(echoes.length, 4);
-  assert.ok(echoes.slice(1).every((echo) => /^[123]\n$/.test(echo)), `echoed as typed: ${echoes}`);
+  const echoed = await echoes(page);
+  assert.equal(echoed.length, 4);
+  assert.ok(echoed.slice(1).every((echo) => /^[123]\n$/.test(echo)), `echoed as typed: ${echoed}`);
+});
+
+test('a tap on a column, like an on-screen key, sends what was typed before it', async (t) => {
+  const page = await shared.open(t, { viewport: PHONE });
+  await waitForPrompt(page, START);
+  await tapKey(page, '');
+  let text = await waitForPrompt(page, FIRST);
+  await focusTyped(page);
+  await page.type('1');
+  const box = await cellBox(page, 5, 2);
+  await page.tap(box.x + box.width / 2, box.y + box.height / 2);
+  text = await waitForPrompt(page, REPROMPT, text.length);
+  assert.ok(text.endsWith(FIRST + '12\n' + REPROMPT), 'the line typed, then the column: 12');
+  await page.type('2');
+  await tapKey(page, '3');
+  assert.ok((await waitForPrompt(page, REPROMPT, text.length)).endsWith(REPROMPT + '23\n' + REPROMPT));
+  assert.equal(await typedValue(page), '');
+});
+
+test('after a touch, a hardware keyboard types into the console', async (t) => {
+  const page = await shared.open(t, { viewport: PHONE });
+  await waitForPrompt(page, START);
+  assert.equal(await active(page), 'BODY', 'nothing has the focus on a touch screen');
+  await page.press('Enter');
+  let text = await waitForPrompt(page, FIRST);
+  await page.type('2');
+  await page.press('Enter');
+  text = await waitForPrompt(page, LATER, text.length);
+  assert.ok(text.includes(FIRST + '2\n'), 'the answer typed on the keyboard is taken');
+  assert.equal(
+    await page.evaluate(() => document.getElementById('typed').inputMode),
+    'none',
+    'no on-screen keyboard opened for it',
+  );
+  // Rejouer touched, then Enter on the keyboard: a laptop with a touch screen.
+  await page.type('x');
+  await page.press('Enter');
+  await waitForStatus(page);
+  await page.chromium.tap('#replay');
+  await waitForPrompt(page, START);
+  assert.equal(await active(page), 'BODY');
+  await page.press('Enter');
+  await waitForPrompt(page, FIRST);
 });
 
 test('the columns are no extra tab stops: the console, then the keys', async (t) => {
-  const page = await openPage(t, shared);
-  await waitForEnd(page, START);
-  await page.keyboard.press('Enter');
-  await waitForEnd(page, FIRST);
+  const page = await shared.open(t);
+  await waitForPrompt(page, START);
+  await page.press('Enter');
+  await waitForPrompt(page, FIRST);
   // From the top of the page.
   await page.evaluate(() => {
     const title = document.querySelector('h1');
@@ -110,69 +154,72 @@ test('the columns are no extra tab stops: the console, then the keys', async (t)
   });
   const stops = [];
   for (let stop = 0; stop < 6; stop++) {
-    await page.keyboard.press('Tab');
-    const focused = () => document.activeElement.id || document.activeElement.textContent;
-    stops.push(await page.evaluate(focused));
+    await page.press('Tab');
+    stops.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
   }
   assert.deepEqual(stops, ['typed', '1', '2', '3', 'Entrée', 'Comment ça marche']);
 });
 
-// Plays to the closing line by keyboard.
-async function typeToClosing(page) {
-  await playToReveal(
-    page,
-    () => page.keyboard.press('Enter'),
-    async (column) => {
-      await page.keyboard.type(String(column));
-      await page.keyboard.press('Enter');
-    },
-  );
-  await page.keyboard.press('Enter');
-  await waitForEnd(page, CLOSING);
+// Until the page's clock has passed the end's guard: keys after it are the
+// player's, not the tail of the keystroke that ended the run.
+async function pastEndGuard(page) {
+  const endedBy = await page.evaluate(() => performance.now());
+  await page.waitFor((endedBy) => performance.now() > endedBy + 500, endedBy);
 }
 
-test('the end stays through a held or doubled Enter; a later key press plays again', async (t) => {
-  const page = await openPage(t, shared);
-  await typeToClosing(page);
-  // Held: the first press ends the run, the repeats come after.
-  await page.keyboard.down('Enter');
+test('the end stays through a held Enter, early and late repeats, and a doubled one', async (t) => {
+  const page = await shared.open(t);
+  await typeToReveal(page);
+  await page.press('Enter');
+  await waitForPrompt(page, CLOSING);
+  // Held: the first press ends the run, the repeats come after, some within
+  // the end's guard and some past it.
+  await page.down('Enter');
   await waitForStatus(page);
-  await page.keyboard.down('Enter');
-  await page.keyboard.down('Enter');
-  await page.keyboard.up('Enter');
-  await page.keyboard.press('Enter');
-  await pause(300);
-  assert.match(await statusText(page), /code de sortie 0/);
+  await page.down('Enter');
+  await page.down('Enter');
+  await pastEndGuard(page);
+  await page.down('Enter');
+  await nextFrame(page);
+  assert.match(await statusText(page), /code de sortie 0/, 'repeats past the guard start nothing');
   assert.ok((await screenText(page)).endsWith(CLOSING + '\n'), 'the end of the run is still shown');
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Rejouer');
+  await page.up('Enter');
 
   // The line is gone: not shown, not in the accessibility tree, takes nothing.
-  const line = await page.$eval('#typed', (typed) => typed.getClientRects().length);
+  const line = await page.evaluate(() => document.getElementById('typed').getClientRects().length);
   assert.equal(line, 0, 'the typing line is not on screen');
-  const tree = await page.accessibility.snapshot();
+  const tree = await page.chromium.accessibility.snapshot();
   assert.ok(!JSON.stringify(tree).includes('Votre saisie'), 'nor heard');
-  await page.keyboard.type('x');
+  await page.type('x');
   assert.equal(await typedValue(page), '');
 
-  await pause(400);
-  await page.keyboard.press('Enter');
-  const again = await waitForEnd(page, START);
+  // A fresh press past the guard plays again.
+  await page.press('Enter');
+  const again = await waitForPrompt(page, START);
   assert.equal(again.split(START).length, 2, 'a new run on a cleared console');
   assert.equal(await active(page), 'typed', 'typing goes to the console again');
+
+  // Pressed twice: the second press, at once, starts nothing.
+  await page.chord('Control', 'd');
+  await waitForStatus(page);
+  await page.press('Enter');
+  await nextFrame(page);
+  assert.match(await statusText(page), /code de sortie 1/, 'a doubled press starts nothing');
 });
 
 test('Rejouer tapped on a phone leaves the text box alone; clicked, focuses it', async (t) => {
   for (const [viewport, tap, focused] of [
-    [PHONE, (page) => page.tap('#replay'), false],
-    [DESKTOP, (page) => page.click('#replay'), true],
+    [PHONE, (page) => page.chromium.tap('#replay'), false],
+    [DESKTOP, (page) => page.chromium.click('#replay'), true],
   ]) {
-    const page = await openPage(t, shared, viewport);
-    await waitForEnd(page, START);
-    await page.focus('#typed');
-    await pressWith(page, 'Control', 'd');
+    const page = await shared.open(t, { viewport });
+    await waitForPrompt(page, START);
+    await focusTyped(page);
+    await page.chord('Control', 'd');
     await waitForStatus(page);
     await tap(page);
-    await waitForEnd(page, START);
+    await waitForPrompt(page, START);
     assert.equal((await active(page)) === 'typed', focused, JSON.stringify(viewport));
   }
 });
@@ -180,51 +227,55 @@ test('Rejouer tapped on a phone leaves the text box alone; clicked, focuses it',
 // A key of the digit row as a French AZERTY keyboard sends it, without Shift.
 async function azertyKey(page, digit) {
   const keys = { 1: '&', 2: 'é', 3: '"' };
-  const session = await page.createCDPSession();
+  const session = await page.chromium.createCDPSession();
   const key = { key: keys[digit], code: `Digit${digit}`, windowsVirtualKeyCode: 48 + digit };
   await session.send('Input.dispatchKeyEvent', { type: 'keyDown', text: keys[digit], ...key });
   await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
   await session.detach();
 }
 
-test('on an AZERTY keyboard the digit row types digits; a wrong answer gets a hint', async (t) => {
-  const page = await openPage(t, shared);
-  await waitForEnd(page, START);
-  await page.keyboard.press('Enter');
-  let text = await waitForEnd(page, FIRST);
+test('the digit row types digits on AZERTY, Shift keeps its sign; a wrong answer gets a hint', async (t) => {
+  const page = await shared.open(t);
+  await waitForPrompt(page, START);
+  await page.press('Enter');
+  let text = await waitForPrompt(page, FIRST);
+  // Shift+2 on this US keyboard is @, not the digit.
+  await page.chord('Shift', 'Digit2');
+  assert.equal(await typedValue(page), '@');
+  await page.press('Backspace');
   await azertyKey(page, 2);
   assert.equal(await typedValue(page), '2');
-  await page.keyboard.press('Enter');
-  text = await waitForEnd(page, LATER, text.length);
+  await page.press('Enter');
+  text = await waitForPrompt(page, LATER, text.length);
   assert.ok(text.includes(FIRST + '2\n'), 'the answer 2 is taken');
 
-  await page.keyboard.type('a');
-  await page.keyboard.press('Enter');
+  await typeLine(page, 'a');
   assert.match(await waitForStatus(page), /code de sortie 1\)\. .*1, 2 ou 3/);
 });
 
 test('Ctrl+Z shows ^Z, which Backspace removes and Enter sends as the end of input', async (t) => {
-  const page = await openPage(t, shared);
+  const page = await shared.open(t);
   await page.evaluate(() => {
     window.undone = 0;
     document.getElementById('typed').addEventListener('beforeinput', (event) => {
       if (event.inputType === 'historyUndo') window.undone++;
     });
   });
-  await waitForEnd(page, START);
-  await page.keyboard.press('Enter');
-  const text = await waitForEnd(page, FIRST);
-  await page.keyboard.type('2');
-  await pressWith(page, 'Control', 'z');
+  await waitForPrompt(page, START);
+  await page.press('Enter');
+  const text = await waitForPrompt(page, FIRST);
+  const reads = await readsSoFar(page);
+  await page.type('2');
+  await page.chord('Control', 'z');
   assert.equal(await typedValue(page), '2^Z');
-  await page.keyboard.type('3');
+  await page.type('3');
   assert.equal(await typedValue(page), '2^Z', 'nothing is typed after ^Z');
-  await pause(200);
   assert.equal(await screenText(page), text, 'nothing sent before Enter');
-  await page.keyboard.press('Backspace');
+  assert.equal(await readsSoFar(page), reads, 'nor read');
+  await page.press('Backspace');
   assert.equal(await typedValue(page), '2');
-  await pressWith(page, 'Control', 'z');
-  await page.keyboard.press('Enter');
+  await page.chord('Control', 'z');
+  await page.press('Enter');
   assert.match(await waitForStatus(page), /code de sortie 1/);
   const shown = await screenText(page);
   assert.ok(shown.startsWith(text + '2^Z\n'), 'echoed with ^Z and the line end');
@@ -232,18 +283,41 @@ test('Ctrl+Z shows ^Z, which Backspace removes and Enter sends as the end of inp
   assert.equal(await page.evaluate(() => window.undone), 0, 'the browser did not undo');
 });
 
+test('the line stays in view when the phone\'s keyboard shrinks the visual viewport', async (t) => {
+  const page = await shared.open(t, { viewport: PHONE });
+  await waitForPrompt(page, START);
+  await tapKey(page, '');
+  await waitForPrompt(page, FIRST);
+  await focusTyped(page);
+  const lineInView = () => {
+    const view = window.visualViewport;
+    const box = document.getElementById('line').getBoundingClientRect();
+    // Within the device pixels that a zoomed view rounds to.
+    return box.top >= view.offsetTop - 2 && box.bottom <= view.offsetTop + view.height + 2;
+  };
+  assert.ok(await page.evaluate(lineInView), 'in view before');
+  // A keyboard taking the lower half of the screen: the visual viewport,
+  // zoomed twice around the top, is the upper half of the layout viewport.
+  const resized = page.evaluate(
+    () => new Promise((resolve) => visualViewport.addEventListener('resize', resolve, { once: true })),
+  );
+  const session = await page.chromium.createCDPSession();
+  await session.send('Input.synthesizePinchGesture', { x: 180, y: 0, scaleFactor: 2 });
+  await resized;
+  await nextFrame(page);
+  assert.ok(await page.evaluate(() => visualViewport.height < innerHeight * 0.6), 'the visual viewport shrank');
+  assert.ok(await page.evaluate(lineInView), 'the line is brought into the smaller view');
+});
+
 test('without WebAssembly or JavaScript, the page says it cannot run the program', async (t) => {
-  const noWebAssembly = (page) => page.evaluateOnNewDocument(() => delete window.WebAssembly);
-  let page = await openPage(t, shared, DESKTOP, noWebAssembly);
+  let page = await shared.open(t, { prepare: () => delete window.WebAssembly });
   assert.match(await waitForStatus(page), /Ce navigateur ne peut pas faire tourner le programme/);
   const shown = await page.evaluate(() =>
-    ['console', 'keys', 'replay'].filter(
-      (id) => document.getElementById(id).getClientRects().length,
-    ),
+    ['console', 'keys', 'replay'].filter((id) => document.getElementById(id).getClientRects().length),
   );
   assert.deepEqual(shown, [], 'no console, keys or Rejouer that cannot help');
 
-  page = await openPage(t, shared, DESKTOP, (page) => page.setJavaScriptEnabled(false));
+  page = await shared.open(t, { setup: (raw) => raw.setJavaScriptEnabled(false) });
   const text = await page.evaluate(() => document.body.innerText);
   assert.match(text, /n’exécute pas JavaScript : le programme ne peut\s+pas y tourner/);
   assert.doesNotMatch(text, /Entrée/, 'no keys that do nothing');
@@ -251,29 +325,27 @@ test('without WebAssembly or JavaScript, the page says it cannot run the program
 
 test('a copy of the console is the program\'s bytes and the echo, in any layout', async (t) => {
   // The program's output and what it read, as the page receives them.
-  const record = (page) =>
-    wrapProgramSettings(page, (settings) => {
-      window.recorded = '';
-      const decoder = new TextDecoder();
-      return {
-        ...settings,
-        consoleWrite: (stream, bytes) => {
-          if (stream === 1) window.recorded += decoder.decode(bytes, { stream: true });
-          settings.consoleWrite(stream, bytes);
-        },
-        consoleRead: (capacity) =>
-          settings.consoleRead(capacity).then((bytes) => {
-            window.recorded += decoder.decode(bytes, { stream: true });
-            return bytes;
-          }),
-      };
-    });
+  const record = betweenPageAndProgram((settings) => {
+    window.recorded = '';
+    const decoder = new TextDecoder();
+    return {
+      ...settings,
+      consoleWrite: (stream, bytes) => {
+        if (stream === 1) window.recorded += decoder.decode(bytes, { stream: true });
+        settings.consoleWrite(stream, bytes);
+      },
+      consoleRead: (capacity) =>
+        settings.consoleRead(capacity).then((bytes) => {
+          window.recorded += decoder.decode(bytes, { stream: true });
+          return bytes;
+        }),
+    };
+  });
   for (const viewport of [{ width: 320, height: 640 }, DESKTOP]) {
-    const page = await openPage(t, shared, viewport, record);
-    const clipboard = ['clipboard-read', 'clipboard-write'];
-    await page.browserContext().overridePermissions(shared.base, clipboard);
-    await page.focus('#typed');
-    await typeToClosing(page);
+    const page = await shared.open(t, { viewport, prepare: record });
+    await page.chromium.browserContext().overridePermissions(shared.base, ['clipboard-read', 'clipboard-write']);
+    await focusTyped(page);
+    await typeToEnd(page);
     const { copied, recorded } = await page.evaluate(async () => {
       const range = document.createRange();
       range.selectNodeContents(document.getElementById('output'));

@@ -11,7 +11,8 @@
     const view = window.visualViewport;
     const top = view ? view.offsetTop : 0;
     const height = (view ? view.height : window.innerHeight) - 4;
-    const line = (parts.form.hidden ? parts.status.parentElement : parts.form).getBoundingClientRect();
+    const lineElement = parts.form.hidden ? parts.status.parentElement : parts.form;
+    const line = lineElement.getBoundingClientRect();
     const grid = parts.newestGrid();
     const first = grid ? grid.getBoundingClientRect().top : line.top;
     const keysBottom = parts.keys.hidden
@@ -26,6 +27,10 @@
     }
     if (lower > top + height) window.scrollBy(0, lower - top - height);
     else if (upper < top) window.scrollBy(0, upper - top);
+    // The page may be scrolled to its end and the line still under a phone's
+    // keyboard: only the visual viewport can move then, which scrollBy leaves.
+    const now = lineElement.getBoundingClientRect();
+    if (now.bottom > top + height + 4 || now.top < top) lineElement.scrollIntoView({ block: 'end' });
   }
 
   // A function that keeps the parts in view at the next frame; its now()

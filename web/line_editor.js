@@ -11,9 +11,10 @@
       Object.assign(this, { screen, form, typed, keys });
       this.to = null;
       this.open = false;
+      this.touched = false;
+      this.touchedLast = matchMedia('(pointer: coarse)').matches;
       // Ctrl+Z shows ^Z at the end of the line; Enter then sends the end of input.
       this.endMarked = false;
-      this.touched = false;
       this.listen();
     }
 
@@ -120,9 +121,26 @@
       }
     }
 
+    // A key pressed while nothing has the focus, as after a touch on a
+    // tablet with a keyboard: it goes to the console, as in a terminal,
+    // without opening an on-screen keyboard where none was open.
+    strayKey(event) {
+      const focused = document.activeElement;
+      if (!this.open || event.defaultPrevented || (focused && focused !== document.body)) return;
+      if (event.key.length !== 1 && event.key !== 'Enter' && event.key !== 'Backspace') return;
+      if (this.touchedLast) this.typed.inputMode = 'none';
+      this.typed.focus({ preventScroll: true });
+      this.keyDown(event);
+      if (!event.defaultPrevented && event.key === 'Enter') {
+        event.preventDefault();
+        this.submit();
+      }
+    }
+
     // A tap on a column of the grid being asked about answers it; any other
     // click in the console types there, unless it was to select text.
     click(event) {
+      if (this.touched) this.typed.inputMode = '';
       if (!this.open || String(window.getSelection()) !== '') return;
       const column = event.target.closest('[data-current] [data-column]');
       if (column) {
@@ -145,9 +163,15 @@
       typed.addEventListener('beforeinput', (event) => this.beforeInput(event));
       typed.addEventListener('keydown', (event) => this.keyDown(event));
       typed.addEventListener('paste', (event) => this.paste(event));
-      const setTouched = (event) => (this.touched = event.pointerType === 'touch');
-      document.addEventListener('pointerdown', setTouched, true);
+      // touched: the last thing the player did was a touch; touchedLast: of
+      // pointers, the last was a finger.
+      document.addEventListener(
+        'pointerdown',
+        (event) => (this.touched = this.touchedLast = event.pointerType === 'touch'),
+        true,
+      );
       document.addEventListener('keydown', () => (this.touched = false), true);
+      document.addEventListener('keydown', (event) => this.strayKey(event));
       this.screen.addEventListener('click', (event) => this.click(event));
       this.keys.forEach((key) => {
         // A tap or a click leaves the focus where it was, so a phone keeps its

@@ -1,0 +1,136 @@
+// The game as the browser tests see it on a page of web_driver.js: the
+// console's text, the program waiting for a line (the page's signal, not
+// text that index.html already holds), the grids on screen, the end status,
+// and a game played truthfully to the reveal. The program's texts come from
+// the page's own web/program_output.js, which its tests hold against the
+// program.
+'use strict';
+
+const assert = require('node:assert/strict');
+const Output = require('../web/program_output.js');
+
+// The console's text as a copy gives it: what the program wrote and what was
+// echoed, without the page's own labels (the grids' column headers).
+const screenText = (page) =>
+  page.evaluate(() => {
+    const copy = document.getElementById('output').cloneNode(true);
+    copy.querySelectorAll('[data-page]').forEach((node) => node.remove());
+    return copy.textContent;
+  });
+const statusText = (page) => page.evaluate(() => document.getElementById('status').textContent);
+const waitForStatus = (page) => page.waitFor(() => document.getElementById('status').textContent);
+// How many times the program has waited for a line.
+const readsSoFar = (page) => page.evaluate(() => Number(document.getElementById('console').dataset.reads || 0));
+
+// Waits until the program waits for a line after writing what is given (a
+// string or a regular expression that the console's text ends with), the
+// text grown past since characters; returns the text.
+async function waitForPrompt(page, ending, since = 0) {
+  const source = typeof ending === 'string' ? { text: ending } : { regex: ending.source };
+  await page.waitFor(
+    ({ text, regex, since }) => {
+      if (document.getElementById('console').dataset.program !== 'waiting') return false;
+      const shown = document.getElementById('output').textContent;
+      if (shown.length <= since) return false;
+      return text !== undefined ? shown.endsWith(text) : new RegExp(regex).test(shown);
+    },
+    { ...source, since },
+  );
+  return screenText(page);
+}
+
+// Every grid row in the text, each as its 3 numbers.
+const gridRows = (text) => text.split('\n').map(Output.rowNumbers).filter(Boolean);
+
+// The last grid in the text, as 9 rows of 3 numbers: the numbers 1 to 27.
+function lastGrid(text) {
+  const rows = gridRows(text);
+  assert.ok(rows.length >= 9 && rows.length % 9 === 0, `${rows.length} grid rows on screen`);
+  const grid = rows.slice(-9);
+  assert.deepEqual(grid.flat().sort((a, b) => a - b), Array.from({ length: 27 }, (_, i) => i + 1));
+  return grid;
+}
+
+// The column, 1 to 3, that holds a number in a grid of rows.
+const columnOf = (grid, number) => grid.find((row) => row.includes(number)).indexOf(number) + 1;
+
+// The revealed number at the end of the text, or NaN.
+const revealedIn = (text) => Output.revealedNumber(text.slice(text.lastIndexOf('\n') + 1));
+
+const REVEALED = new RegExp(Output.REVEAL.replace(/[?]/g, '\\?') + '\\d+$');
+
+// From the start prompt to the reveal, answering truthfully for a number
+// picked on the first grid: start() presses Enter, answer(column, question)
+// answers. Returns the text and the number chosen.
+async function playToReveal(page, start, answer) {
+  let text = await waitForPrompt(page, Output.START);
+  await start();
+  text = await waitForPrompt(page, Output.FIRST, text.length);
+  const grid = lastGrid(text);
+  const chosen = grid[Math.floor(Math.random() * 9)][Math.floor(Math.random() * 3)];
+  let column = columnOf(grid, chosen);
+  await answer(column, 1);
+  for (let question = 2; question <= 3; question++) {
+    text = await waitForPrompt(page, Output.LATER, text.length);
+    assert.ok(text.includes(`  :  ${column}\n`), 'the answer is echoed on its prompt line');
+    column = columnOf(lastGrid(text), chosen);
+    await answer(column, question);
+  }
+  text = await waitForPrompt(page, REVEALED, text.length);
+  assert.equal(revealedIn(text), chosen, 'the revealed number is the one chosen');
+  return { text, chosen };
+}
+
+// Types a line and Enter.
+async function typeLine(page, line) {
+  await page.type(line);
+  await page.press('Enter');
+}
+
+// Plays to the reveal as a person at a keyboard.
+const typeToReveal = (page) =>
+  playToReveal(page, () => page.press('Enter'), (column) => typeLine(page, String(column)));
+
+// Plays to the program's end by keyboard; returns the status.
+async function typeToEnd(page) {
+  await typeToReveal(page);
+  await page.press('Enter');
+  await waitForPrompt(page, Output.CLOSING);
+  await page.press('Enter');
+  return waitForStatus(page);
+}
+
+module.exports = {
+  ...Output,
+  REVEALED,
+  columnOf,
+  gridRows,
+  lastGrid,
+  playToReveal,
+  readsSoFar,
+  revealedIn,
+  screenText,
+  statusText,
+  typeLine,
+  typeToEnd,
+  typeToReveal,
+  waitForPrompt,
+  waitForStatus,
+};
+
+// A script for a page's prepare option: the settings that the page hands its
+// program go through wrap(settings), a function run in the page, whose result
+// the program gets. Chromium and Firefox only (engine.preload).
+function betweenPageAndProgram(wrap) {
+  function hook(wrap) {
+    let factory;
+    Object.defineProperty(window, 'createColumnTrick', {
+      configurable: true,
+      set: (value) => (factory = value),
+      get: () => (settings) => factory(wrap(settings)),
+    });
+  }
+  return `(${hook})(${wrap})`;
+}
+
+module.exports.betweenPageAndProgram = betweenPageAndProgram;
