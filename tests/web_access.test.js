@@ -8,24 +8,28 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
-const { DESKTOP, FIRST, PHONE, START, openPage, shots, waitForEnd, waitForStatus } =
-  require('./web_helpers.js');
+const { DESKTOP, PHONE, site, useBrowser } = require('./web_driver.js');
+const { FIRST, START, waitForPrompt, waitForStatus } = require('./web_game.js');
 
-const shared = require('./web_helpers.js').useBrowser();
-const axeSource = path.join(__dirname, '..', 'web/node_modules/axe-core/axe.min.js');
+const shared = useBrowser();
+const shots = path.dirname(site);
+const axeSource = fs.readFileSync(path.join(__dirname, '..', 'web/node_modules/axe-core/axe.min.js'), 'utf8');
 
 async function answer(page, line) {
-  await page.focus('#typed');
-  await page.keyboard.type(line);
-  await page.keyboard.press('Enter');
+  await page.evaluate(() => document.getElementById('typed').focus());
+  await page.type(line);
+  await page.press('Enter');
 }
+
+const darkOrLight = (scheme) => (raw) => raw.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
 
 // Chromium's whole accessibility tree, as nodes with their role, name,
 // description, live setting and children, the ignored ones left out.
 async function accessibilityTree(page) {
-  const session = await page.createCDPSession();
+  const session = await page.chromium.createCDPSession();
   const { nodes } = await session.send('Accessibility.getFullAXTree');
   await session.detach();
   const byId = new Map(nodes.map((node) => [node.nodeId, node]));
@@ -54,13 +58,13 @@ const heard = (node) =>
     .join(' ');
 
 test('a screen reader hears the banner\'s words, each grid as a table, the prompt', async (t) => {
-  const page = await openPage(t, shared);
-  await waitForEnd(page, START);
+  const page = await shared.open(t);
+  await waitForPrompt(page, START);
   let tree = await accessibilityTree(page);
   const [box] = find(tree, 'textbox', 'Votre saisie');
   assert.equal(box.description, START, 'the text box is described by the question');
-  await page.keyboard.press('Enter');
-  await waitForEnd(page, FIRST);
+  await page.press('Enter');
+  await waitForPrompt(page, FIRST);
 
   tree = await accessibilityTree(page);
   const [log] = find(tree, 'log', 'Console du tour');
@@ -98,7 +102,7 @@ test('a screen reader hears the banner\'s words, each grid as a table, the promp
 
 // axe-core's violations on the page as it stands, in a short form.
 async function violations(page) {
-  await page.addScriptTag({ path: axeSource });
+  await page.evaluate(axeSource);
   const found = await page.evaluate(async () => {
     const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa'];
     tags.push('best-practice');
@@ -114,15 +118,13 @@ test('axe finds no violation at any stage, in both themes, on a phone and a desk
   for (const viewport of [PHONE, DESKTOP]) {
     for (const scheme of ['light', 'dark']) {
       const where = `${viewport.width}px ${scheme}`;
-      const page = await openPage(t, shared, viewport, (page) =>
-        page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]),
-      );
-      await waitForEnd(page, START);
+      const page = await shared.open(t, { viewport, setup: darkOrLight(scheme) });
+      await waitForPrompt(page, START);
       assert.deepEqual(await violations(page), [], `${where}, at the start`);
       await answer(page, '');
-      await waitForEnd(page, FIRST);
+      await waitForPrompt(page, FIRST);
       assert.deepEqual(await violations(page), [], `${where}, at a question`);
-      await page.click('summary');
+      await page.chromium.click('summary');
       assert.deepEqual(await violations(page), [], `${where}, "Comment ça marche" open`);
       await answer(page, '2');
       await answer(page, '2');
@@ -131,10 +133,10 @@ test('axe finds no violation at any stage, in both themes, on a phone and a desk
       await answer(page, '');
       assert.match(await waitForStatus(page), /code de sortie 0/);
       assert.deepEqual(await violations(page), [], `${where}, at the end`);
-      await page.click('#replay');
-      await waitForEnd(page, START);
+      await page.chromium.click('#replay');
+      await waitForPrompt(page, START);
       await answer(page, '');
-      await waitForEnd(page, FIRST);
+      await waitForPrompt(page, FIRST);
       await answer(page, '7x');
       await waitForStatus(page);
       assert.deepEqual(await violations(page), [], `${where}, after an error report`);
@@ -144,35 +146,33 @@ test('axe finds no violation at any stage, in both themes, on a phone and a desk
 
 // How focus on the console shows: its outline, drawn around the whole box.
 const consoleOutline = (page) =>
-  page.$eval('#console', (screen) => {
-    const style = getComputedStyle(screen);
+  page.evaluate(() => {
+    const style = getComputedStyle(document.getElementById('console'));
     const width = parseFloat(style.outlineWidth);
     return { style: style.outlineStyle, width, colour: style.outlineColor };
   });
 
 test('focus in the console shows around it, in forced colours too', async (t) => {
-  const page = await openPage(t, shared);
-  await waitForEnd(page, START);
-  await page.keyboard.press('Tab');
+  const page = await shared.open(t);
+  await waitForPrompt(page, START);
+  await page.press('Tab');
   const away = await consoleOutline(page);
-  await page.keyboard.down('Shift');
-  await page.keyboard.press('Tab');
-  await page.keyboard.up('Shift');
+  await page.chord('Shift', 'Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'typed');
   const focused = await consoleOutline(page);
   assert.equal(away.style, 'none', 'no outline without focus');
   assert.equal(focused.style, 'solid');
   assert.ok(focused.width >= 2, `a ${focused.width}px outline`);
 
-  const session = await page.createCDPSession();
+  const session = await page.chromium.createCDPSession();
   const features = [{ name: 'forced-colors', value: 'active' }];
   await session.send('Emulation.setEmulatedMedia', { features });
   const forced = await consoleOutline(page);
   assert.equal(forced.style, 'solid', 'forced colours keep the outline');
   assert.ok(forced.width >= 2);
-  const background = await page.$eval('body', (body) => getComputedStyle(body).backgroundColor);
+  const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
   assert.notEqual(forced.colour, background);
-  await page.screenshot({ path: path.join(shots, 'forced-colours.png') });
+  await page.screenshot(path.join(shots, 'forced-colours.png'));
 });
 
 test('the column mark fades unless the reader asks for reduced motion', async (t) => {
@@ -180,14 +180,17 @@ test('the column mark fades unless the reader asks for reduced motion', async (t
     ['no-preference', '0.4s'],
     ['reduce', '0s'],
   ]) {
-    const page = await openPage(t, shared, PHONE, (page) =>
-      page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: motion }]),
-    );
-    await waitForEnd(page, START);
-    await page.tap('#keys button[data-line=""]');
-    await waitForEnd(page, FIRST);
-    const durations = await page.$$eval('[role=table] [data-column]', (cells) => [
-      ...new Set(cells.map((cell) => getComputedStyle(cell).transitionDuration)),
+    const setup = (raw) => raw.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: motion }]);
+    const page = await shared.open(t, { viewport: PHONE, setup });
+    await waitForPrompt(page, START);
+    await page.chromium.tap('#keys button[data-line=""]');
+    await waitForPrompt(page, FIRST);
+    const durations = await page.evaluate(() => [
+      ...new Set(
+        [...document.querySelectorAll('[role=table] [data-column]')].map(
+          (cell) => getComputedStyle(cell).transitionDuration,
+        ),
+      ),
     ]);
     assert.deepEqual(durations, [expected], motion);
   }

@@ -7,93 +7,42 @@
 // build-web/explanation-phone.png.
 'use strict';
 
-const { launchChromium, startStaticServer } = require('./web_support.js');
-const { columnOf, gridRows } = require('./program_text.js');
-
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
+const { site, useBrowser } = require('./web_driver.js');
+const { CLOSING, FIRST, LATER, REVEALED, START, columnOf, gridRows, lastGrid, revealedIn, waitForPrompt } =
+  require('./web_game.js');
 
 const root = path.join(__dirname, '..');
 const axeSource = fs.readFileSync(path.join(root, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
-const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
 const shots = path.dirname(site);
-
-const QUESTION = /Dans quelle colonne [sc]e trouve votre numero \?  :  $/;
-const REVEAL = /est le : (\d+)$/;
 const TITLE = "Comment je l'ai trouvé";
 
-let server;
-let base;
-let browser;
-let profile;
-
-before(async () => {
-  server = await startStaticServer(site);
-  base = server.base + 'index.html';
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-explain-'));
-  browser = await launchChromium(profile);
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.stop();
-  if (profile) fs.rmSync(profile, { recursive: true, force: true });
-});
-
-async function openPage(t, viewport) {
-  const page = await browser.newPage();
-  const problems = [];
-  page.on('console', (message) => {
-    if (['error', 'warn', 'assert'].includes(message.type())) problems.push(message.text());
-  });
-  page.on('pageerror', (error) => problems.push(error.message));
-  t.after(async () => {
-    await page.close();
-    assert.deepEqual(problems, [], 'the page logged an error');
-  });
-  await page.setViewport(viewport);
-  await page.goto(base);
-  return page;
-}
-
-// Waits until the console's text, grown past since characters, ends with a
-// match of ending: the program waits there.
-async function waitForEnd(page, ending, since = 0) {
-  await page.waitForFunction(
-    (regex, since) => {
-      const shown = document.getElementById('output').textContent;
-      return shown.length > since && new RegExp(regex).test(shown);
-    },
-    { timeout: 15000 },
-    ending.source,
-    since,
-  );
-  return page.$eval('#output', (output) => output.textContent);
-}
-
-const lastGrid = (text) => gridRows(text).slice(-9);
+const shared = useBrowser();
 
 const sectionShown = (page) =>
-  page.$eval('#explanation', (section) => !section.hidden && section.childElementCount > 0);
+  page.evaluate(() => {
+    const section = document.getElementById('explanation');
+    return !section.hidden && section.childElementCount > 0;
+  });
 
 // Plays truthfully for a number picked on the first grid, up to the reveal;
 // send(line) types or taps a line. The section must not show before.
 async function playToReveal(page, send) {
-  let text = await waitForEnd(page, /commencer\.$/);
+  let text = await waitForPrompt(page, START);
   await send('');
-  text = await waitForEnd(page, QUESTION, text.length);
+  text = await waitForPrompt(page, FIRST, text.length);
   const first = lastGrid(text);
   const chosen = first[Math.floor(Math.random() * 9)][Math.floor(Math.random() * 3)];
   for (let question = 1; question <= 3; question++) {
     assert.equal(await sectionShown(page), false, `shown at question ${question}`);
     await send(String(columnOf(lastGrid(text), chosen)));
-    text = await waitForEnd(page, question < 3 ? QUESTION : REVEAL, text.length);
+    text = await waitForPrompt(page, question < 3 ? LATER : REVEALED, text.length);
   }
-  assert.equal(Number(text.match(REVEAL)[1]), chosen);
-  await page.waitForFunction(() => !document.getElementById('explanation').hidden);
+  assert.equal(revealedIn(text), chosen);
+  await page.waitFor(() => !document.getElementById('explanation').hidden);
   const rows = gridRows(text);
   const grids = [0, 9, 18].map((start) => rows.slice(start, start + 9));
   return { chosen, grids };
@@ -102,8 +51,8 @@ async function playToReveal(page, send) {
 // The section as the accessibility tree has it: its name, and for each table
 // its caption, column headers, row headers and the names of its cells.
 async function readSection(page) {
-  const tree = await page.accessibility.snapshot({
-    root: await page.$('#explanation'),
+  const tree = await page.chromium.accessibility.snapshot({
+    root: await page.chromium.$('#explanation'),
     interestingOnly: false,
   });
   const all = (node, role) =>
@@ -121,7 +70,7 @@ async function readSection(page) {
 }
 
 const shoot = async (page, name) =>
-  (await page.$('#explanation')).screenshot({ path: path.join(shots, name) });
+  (await page.chromium.$('#explanation')).screenshot({ path: path.join(shots, name) });
 
 async function axeViolations(page) {
   await page.evaluate(axeSource);
@@ -160,21 +109,21 @@ async function checkSection(page, { chosen, grids }) {
 }
 
 test('by keyboard: shown at the reveal, read aloud as tables, removed by Rejouer', async (t) => {
-  const page = await openPage(t, { width: 1000, height: 900 });
+  const page = await shared.open(t);
   const game = await playToReveal(page, async (line) => {
-    await page.keyboard.type(line);
-    await page.keyboard.press('Enter');
+    await page.type(line);
+    await page.press('Enter');
   });
   const focused = await page.evaluate(() => document.activeElement.id);
   assert.equal(focused, 'typed', 'typing stays in the console');
-  const news = await page.$eval('#explanation-news', (element) => element.textContent);
+  const news = await page.evaluate(() => document.getElementById('explanation-news').textContent);
   assert.match(news, /^Comment je l'ai trouvé/);
   await checkSection(page, game);
   assert.deepEqual(await axeViolations(page), []);
 
   // Side by side where there is room.
-  const boxes = await page.$$eval('#explanation table', (tables) =>
-    tables.map((table) => table.getBoundingClientRect().toJSON()),
+  const boxes = await page.evaluate(() =>
+    [...document.querySelectorAll('#explanation table')].map((table) => table.getBoundingClientRect().toJSON()),
   );
   assert.ok(boxes[0].right <= boxes[1].left && boxes[1].right <= boxes[2].left, 'in a row');
   assert.ok(boxes.every((box) => Math.abs(box.bottom - boxes[0].bottom) < 1), 'level');
@@ -182,19 +131,19 @@ test('by keyboard: shown at the reveal, read aloud as tables, removed by Rejouer
 
   // Reachable with Tab from the console.
   for (let presses = 0; presses < 8; presses++) {
-    await page.keyboard.press('Tab');
+    await page.press('Tab');
     if ((await page.evaluate(() => document.activeElement.id)) === 'explanation') break;
   }
   assert.equal(await page.evaluate(() => document.activeElement.id), 'explanation');
 
-  await page.focus('#typed');
-  await page.keyboard.press('Enter');
-  await waitForEnd(page, /programme\.$/);
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.activeElement.id === 'replay');
+  await page.evaluate(() => document.getElementById('typed').focus());
+  await page.press('Enter');
+  await waitForPrompt(page, CLOSING);
+  await page.press('Enter');
+  await page.waitFor(() => document.activeElement.id === 'replay');
   assert.ok(await sectionShown(page), 'it stays to the end of the run');
-  await page.click('#replay');
-  await waitForEnd(page, /commencer\.$/);
+  await page.chromium.click('#replay');
+  await waitForPrompt(page, START);
   assert.deepEqual(
     await page.evaluate(() => [
       document.getElementById('explanation').hidden,
@@ -206,9 +155,8 @@ test('by keyboard: shown at the reveal, read aloud as tables, removed by Rejouer
 });
 
 test('by taps on a 320-px phone: grids stacked and whole, marks beyond colour', async (t) => {
-  const phone = { width: 320, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-  const page = await openPage(t, phone);
-  const game = await playToReveal(page, (line) => page.tap(`#keys button[data-line="${line}"]`));
+  const page = await shared.open(t, { viewport: { width: 320, height: 640, phone: true } });
+  const game = await playToReveal(page, (line) => page.chromium.tap(`#keys button[data-line="${line}"]`));
   await checkSection(page, game);
 
   const layout = await page.evaluate(() => {
@@ -243,6 +191,6 @@ test('by taps on a 320-px phone: grids stacked and whole, marks beyond colour', 
   assert.ok(layout.others.every((cell) => !cell.bold && cell.ring === 0), 'the others plain');
   await shoot(page, 'explanation-phone.png');
 
-  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  await page.chromium.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   assert.deepEqual(await axeViolations(page), [], 'in the dark theme');
 });

@@ -11,18 +11,13 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
-const { DESKTOP, FIRST, LATER, REVEAL, START, openPage, shots, waitForEnd, waitForStatus } =
-  require('./web_helpers.js');
+const { site, useBrowser } = require('./web_driver.js');
+const { FIRST, LATER, REVEALED, START, waitForPrompt, waitForStatus } = require('./web_game.js');
 
-const shared = require('./web_helpers.js').useBrowser();
-
-const phone = (width, height) => ({
-  width,
-  height,
-  deviceScaleFactor: 2,
-  isMobile: true,
-  hasTouch: true,
-});
+const shared = useBrowser();
+const shots = path.dirname(site);
+const DESKTOP = { width: 1280, height: 800 };
+const phone = (width, height) => ({ width, height, phone: true });
 // Browser zoom as a page meets it: fewer CSS pixels, more device pixels each.
 const zoomed = (percent, width, height) => ({
   width: Math.round((width * 100) / percent),
@@ -32,9 +27,9 @@ const zoomed = (percent, width, height) => ({
 
 // Types a line into the console, focused as a click there would.
 async function answer(page, line) {
-  await page.focus('#typed');
-  await page.keyboard.type(line);
-  await page.keyboard.press('Enter');
+  await page.evaluate(() => document.getElementById('typed').focus());
+  await page.type(line);
+  await page.press('Enter');
 }
 
 // What might be wrong with the layout as it stands: sideways scroll, text
@@ -88,19 +83,19 @@ test('legible from 320 px to a desktop, in landscape and at 200 % zoom', async (
     ['200 %', zoomed(200, 1280, 800), false],
   ];
   for (const [name, viewport, isPhone] of cases) {
-    const page = await openPage(t, shared, viewport);
-    await waitForEnd(page, START);
+    const page = await shared.open(t, { viewport });
+    await waitForPrompt(page, START);
     await answer(page, '');
-    let text = await waitForEnd(page, FIRST);
-    if (name === '320') await page.screenshot({ path: path.join(shots, 'phone-question.png') });
-    if (name === 'landscape') await page.screenshot({ path: path.join(shots, 'landscape.png') });
+    let text = await waitForPrompt(page, FIRST);
+    if (name === '320') await page.screenshot(path.join(shots, 'phone-question.png'));
+    if (name === 'landscape') await page.screenshot(path.join(shots, 'landscape.png'));
     for (const line of ['1', '2']) {
       await answer(page, line);
-      text = await waitForEnd(page, LATER, text.length);
+      text = await waitForPrompt(page, LATER, text.length);
     }
     await answer(page, '3');
-    await waitForEnd(page, REVEAL, text.length);
-    if (name === '320') await page.screenshot({ path: path.join(shots, 'phone-reveal.png') });
+    await waitForPrompt(page, REVEALED, text.length);
+    if (name === '320') await page.screenshot(path.join(shots, 'phone-reveal.png'));
     assert.deepEqual(await layoutFaults(page, isPhone), [], name);
   }
 });
@@ -126,10 +121,10 @@ test('on short screens and zoomed in, the newest grid and the typing line show',
     ['400 % on 1280x650', zoomed(400, 1280, 650)],
   ];
   for (const [name, viewport] of cases) {
-    const page = await openPage(t, shared, viewport);
-    await waitForEnd(page, START);
+    const page = await shared.open(t, { viewport });
+    await waitForPrompt(page, START);
     await answer(page, '');
-    let text = await waitForEnd(page, FIRST);
+    let text = await waitForPrompt(page, FIRST);
     for (const line of ['1', '2', '']) {
       const seen = await inView(page);
       assert.ok(seen.line, `${name}: the typing line is in view`);
@@ -139,22 +134,22 @@ test('on short screens and zoomed in, the newest grid and the typing line show',
       else assert.match(name, /400 %/, `${name}: only at 400 % may the grid not fit`);
       if (line === '') break;
       await answer(page, line);
-      text = await waitForEnd(page, LATER, text.length);
+      text = await waitForPrompt(page, LATER, text.length);
     }
-    if (name.startsWith('400')) await page.screenshot({ path: path.join(shots, 'zoom-400.png') });
+    if (name.startsWith('400')) await page.screenshot(path.join(shots, 'zoom-400.png'));
   }
 });
 
 test('text follows the reader\'s default font size and grows past 200 % zoom', async (t) => {
   const fontSizes = async (viewport, standard) => {
-    const page = await openPage(t, shared, viewport, async (page) => {
-      if (standard) {
-        const session = await page.createCDPSession();
-        await session.send('Page.enable');
-        await session.send('Page.setFontSizes', { fontSizes: { standard, fixed: 13 } });
-      }
-    });
-    await waitForEnd(page, START);
+    const setup = async (raw) => {
+      if (!standard) return;
+      const session = await raw.createCDPSession();
+      await session.send('Page.enable');
+      await session.send('Page.setFontSizes', { fontSizes: { standard, fixed: 13 } });
+    };
+    const page = await shared.open(t, { viewport, setup });
+    await waitForPrompt(page, START);
     return page.evaluate(() =>
       ['body', '#console', '#typed'].map((selector) =>
         parseFloat(getComputedStyle(document.querySelector(selector)).fontSize),
@@ -169,16 +164,17 @@ test('text follows the reader\'s default font size and grows past 200 % zoom', a
 });
 
 test('screenshots of the end of a run and of the dark theme', async (t) => {
-  const page = await openPage(t, shared, phone(360, 740), (page) =>
-    page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]),
-  );
-  await waitForEnd(page, START);
+  const page = await shared.open(t, {
+    viewport: phone(360, 740),
+    setup: (raw) => raw.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]),
+  });
+  await waitForPrompt(page, START);
   await answer(page, '');
-  await waitForEnd(page, FIRST);
-  await page.screenshot({ path: path.join(shots, 'dark.png') });
+  await waitForPrompt(page, FIRST);
+  await page.screenshot(path.join(shots, 'dark.png'));
   await answer(page, 'abc');
   await waitForStatus(page);
-  await page.screenshot({ path: path.join(shots, 'end.png') });
+  await page.screenshot(path.join(shots, 'end.png'));
   const [page_, status] = await page.evaluate(() => [
     getComputedStyle(document.body).backgroundColor,
     document.getElementById('status').getBoundingClientRect().bottom <= window.innerHeight,

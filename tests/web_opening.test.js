@@ -9,43 +9,28 @@
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
-const { BANNER } = require('./program_text.js');
-const {
-  DESKTOP,
-  FIRST,
-  START,
-  screenText,
-  waitForEnd,
-  wrapProgramSettings,
-} = require('./web_helpers.js');
-const { recordProblems } = require('./web_support.js');
+const { useBrowser } = require('./web_driver.js');
+const { FIRST, START, betweenPageAndProgram, screenText, waitForPrompt } = require('./web_game.js');
 
-const shared = require('./web_helpers.js').useBrowser();
+const shared = useBrowser();
 
 // Opens the page, in a browser context of its own so that nothing comes from
 // an earlier page, with the program's script held back until release() is
-// called; prepare(page) runs first. The test fails if the page logged an
-// error or left its folder.
-async function openHeld(t, prepare = null) {
-  const context = await shared.browser.createBrowserContext();
-  const page = await context.newPage();
-  const problems = recordProblems(page, shared.base);
-  t.after(async () => {
-    await context.close();
-    assert.deepEqual(problems, [], 'the page logged an error or left its folder');
-  });
-  if (prepare) await prepare(page);
+// called; prepare runs in the page first.
+async function openHeld(t, prepare = undefined) {
   let held = null;
-  const requested = new Promise((resolve) => {
-    page.on('request', (request) => {
-      if (!request.url().endsWith('/column-trick.js')) return request.continue();
-      held = request;
-      resolve();
+  let requested;
+  const setup = async (raw) => {
+    requested = new Promise((resolve) => {
+      raw.on('request', (request) => {
+        if (!request.url().endsWith('/column-trick.js')) return request.continue();
+        held = request;
+        resolve();
+      });
     });
-  });
-  await page.setRequestInterception(true);
-  await page.setViewport(DESKTOP);
-  await page.goto(shared.base + 'index.html', { waitUntil: 'domcontentloaded' });
+    await raw.setRequestInterception(true);
+  };
+  const page = await shared.open(t, { newContext: true, setup, prepare, waitUntil: 'domcontentloaded' });
   await requested;
   return { page, release: () => held.continue() };
 }
@@ -54,28 +39,33 @@ const occurrences = (text, part) => text.split(part).length - 1;
 
 test('the opening is on screen before the program, which takes it over unchanged', async (t) => {
   const { page, release } = await openHeld(t);
-  const opening = await page.evaluate(() => ({
-    html: document.getElementById('output').innerHTML,
-    text: document.getElementById('output').textContent,
-    running: typeof createColumnTrick !== 'undefined',
-    promptInView: (() => {
-      const range = document.createRange();
-      range.selectNodeContents(document.getElementById('output').lastChild);
-      const box = range.getBoundingClientRect();
-      return box.height > 0 && box.bottom <= innerHeight;
-    })(),
-  }));
+  const opening = await page.evaluate(() => {
+    const output = document.getElementById('output');
+    // The nodes written in, to find them again once the program runs.
+    window.openingNodes = [...output.childNodes];
+    const range = document.createRange();
+    range.selectNodeContents(output.lastChild);
+    const box = range.getBoundingClientRect();
+    return {
+      html: output.innerHTML,
+      text: output.textContent,
+      running: typeof createColumnTrick !== 'undefined',
+      promptInView: box.height > 0 && box.bottom <= innerHeight,
+    };
+  });
   assert.equal(opening.running, false, 'the program has not loaded');
   assert.ok(opening.text.endsWith(START), 'the console ends with the start prompt');
-  assert.ok(opening.text.includes(BANNER + '\n'), 'with the banner, its centring kept');
+  assert.ok(opening.text.includes(' '.repeat(17) + '/'.repeat(43) + '\n'), 'with the banner, its centring kept');
   assert.ok(opening.promptInView, 'the prompt is on screen');
 
   // Enter pressed before the program has loaded is kept for it.
-  await page.keyboard.press('Enter');
+  await page.press('Enter');
   release();
-  const text = await waitForEnd(page, FIRST);
+  const text = await waitForPrompt(page, FIRST);
   assert.equal(occurrences(text, START), 1, 'the opening is shown once');
-  const html = await page.$eval('#output', (output) => output.innerHTML);
+  const kept = await page.evaluate(() => window.openingNodes.every((node) => node.isConnected));
+  assert.ok(kept, 'the nodes written in are the ones on screen: nothing was drawn again');
+  const html = await page.evaluate(() => document.getElementById('output').innerHTML);
   assert.ok(
     html.startsWith(opening.html + '<span class="echo">\n</span>'),
     'laid out as written in, followed by the echo of the line typed ahead',
@@ -83,19 +73,17 @@ test('the opening is on screen before the program, which takes it over unchanged
 });
 
 test('a program that writes another opening has it shown in place of the one written in', async (t) => {
-  const changeWrites = (page) =>
-    wrapProgramSettings(page, (settings) => ({
-      ...settings,
-      consoleWrite: (stream, bytes) => {
-        const text = new TextDecoder().decode(bytes).replace('Bienvenue', 'Au revoir');
-        settings.consoleWrite(stream, new TextEncoder().encode(text));
-      },
-    }));
+  const changeWrites = betweenPageAndProgram((settings) => ({
+    ...settings,
+    consoleWrite: (stream, bytes) => {
+      const text = new TextDecoder().decode(bytes).replace('Bienvenue', 'Au revoir');
+      settings.consoleWrite(stream, new TextEncoder().encode(text));
+    },
+  }));
   const { page, release } = await openHeld(t, changeWrites);
   assert.match(await screenText(page), /Bienvenue/);
   release();
-  await page.waitForFunction(() => document.getElementById('prompt').textContent !== '');
-  const text = await screenText(page);
+  const text = await waitForPrompt(page, START);
   assert.doesNotMatch(text, /Bienvenue/);
   assert.match(text, /Au revoir/);
   assert.equal(occurrences(text, START), 1);

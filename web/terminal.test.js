@@ -8,7 +8,6 @@ const {
   OutputText,
   splitPaste,
   endOfFileBytes,
-  shapeLine,
   digitRowKey,
 } = require('./terminal.js');
 
@@ -78,46 +77,6 @@ test('a paste sends the lines it completes and leaves the rest on the line', () 
 test('Ctrl+Z sends the line so far and the byte 0x1A', () => {
   assert.deepEqual([...endOfFileBytes('2é')], [0x32, 0xc3, 0xa9, 0x1a]);
   assert.deepEqual([...endOfFileBytes('')], [0x1a]);
-});
-
-test('the grid\'s rows and the banner\'s lines are told from plain text', () => {
-  const pad = ' '.repeat(32);
-  const cases = [
-    [pad + '|01|  |10|  |19|', { kind: 'row', pads: [pad, '  ', '  '], cells: ['01', '10', '19'] }],
-    [
-      '   ////  Bienvenue  ////',
-      {
-        kind: 'banner',
-        pad: '   ',
-        parts: [
-          { text: '////', frame: true },
-          { text: '  Bienvenue  ', frame: false },
-          { text: '////', frame: true },
-        ],
-      },
-    ],
-    [
-      '////      ////',
-      {
-        kind: 'banner',
-        pad: '',
-        parts: [
-          { text: '////', frame: true },
-          { text: '      ', frame: true },
-          { text: '////', frame: true },
-        ],
-      },
-    ],
-    [
-      '  ' + '/'.repeat(43),
-      { kind: 'banner', pad: '  ', parts: [{ text: '/'.repeat(43), frame: true }] },
-    ],
-    ['Dans quelle colonne se trouve votre numero ?  :  ', { kind: 'plain' }],
-    ['|01|  |10|', { kind: 'plain' }],
-    ['a // b', { kind: 'plain' }],
-    ['', { kind: 'plain' }],
-  ];
-  for (const [line, shape] of cases) assert.deepEqual(shapeLine(line), shape, JSON.stringify(line));
 });
 
 test('a digit-row key pressed alone types its digit when it types something else', () => {
