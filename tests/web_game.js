@@ -100,6 +100,39 @@ async function typeToEnd(page) {
   return waitForStatus(page);
 }
 
+// At the first question, pastes count lines of 7 (each re-prompted) and a 1;
+// returns the page's time from the paste to the second question, and the
+// longest that the page's event loop was held meanwhile (a 10 ms timer's
+// longest gap), both in ms. The page's own clock: no round trips counted.
+async function timePaste(page, count) {
+  await waitForPrompt(page, Output.START);
+  await page.press('Enter');
+  await waitForPrompt(page, Output.FIRST);
+  await page.evaluate((count) => {
+    const timing = (window.pasteTiming = { start: performance.now(), longest: 0, done: false });
+    let last = timing.start;
+    const tick = () => {
+      const now = performance.now();
+      timing.longest = Math.max(timing.longest, now - last);
+      last = now;
+      if (!timing.done) setTimeout(tick, 10);
+    };
+    setTimeout(tick, 10);
+    const data = new DataTransfer();
+    data.setData('text/plain', '7\n'.repeat(count) + '1\n');
+    const paste = new ClipboardEvent('paste', { clipboardData: data, cancelable: true });
+    document.getElementById('typed').dispatchEvent(paste);
+  }, count);
+  // Without reading the console's text, which grows with the paste.
+  return page.waitFor((question) => {
+    const timing = window.pasteTiming;
+    const waiting = document.getElementById('console').dataset.program === 'waiting';
+    if (!waiting || document.getElementById('prompt').textContent !== question) return null;
+    timing.done = true;
+    return { ms: performance.now() - timing.start, longest: timing.longest };
+  }, Output.LATER.trim());
+}
+
 module.exports = {
   ...Output,
   REVEALED,
@@ -111,6 +144,7 @@ module.exports = {
   revealedIn,
   screenText,
   statusText,
+  timePaste,
   typeLine,
   typeToEnd,
   typeToReveal,

@@ -21,6 +21,7 @@ const {
   readsSoFar,
   screenText,
   statusText,
+  timePaste,
   typeLine,
   typeToEnd,
   typeToReveal,
@@ -358,5 +359,20 @@ test('a copy of the console is the program\'s bytes and the echo, in any layout'
     assert.ok(copied.includes(bannerLine), 'the banner keeps its indent');
     assert.match(copied, / {32}\|\d\d\|  \|\d\d\|  \|\d\d\|\n/, 'the grid keeps its spacing');
     assert.equal(copied, recorded.replace(/\r\n/g, '\n'), `at ${viewport.width}px`);
+  }
+});
+
+test('a paste of thousands of re-prompted lines costs each line, and the tab stays responsive', async (t) => {
+  const times = {};
+  for (const count of [2000, 8000]) {
+    const page = await shared.open(t);
+    times[count] = await timePaste(page, count);
+    const echoed = await page.evaluate(() => document.querySelectorAll('#output .echo').length);
+    assert.equal(echoed, count + 2, 'every line echoed');
+  }
+  const ratio = times[8000].ms / times[2000].ms;
+  assert.ok(ratio <= 5, `8,000 lines take ${ratio.toFixed(1)} times as long as 2,000: ${JSON.stringify(times)}`);
+  for (const [count, { longest }] of Object.entries(times)) {
+    assert.ok(longest < 1500, `with ${count} lines the page was held ${Math.round(longest)} ms at once`);
   }
 });
