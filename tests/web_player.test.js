@@ -192,8 +192,12 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   assert.equal(line, 0, 'the typing line is not on screen');
   const tree = await page.chromium.accessibility.snapshot();
   assert.ok(!JSON.stringify(tree).includes('Votre saisie'), 'nor heard');
+  // Another key starts nothing: only Rejouer does, clicked, or with Enter or
+  // Space while it has the focus.
   await page.type('x');
+  await nextFrame(page);
   assert.equal(await typedValue(page), '');
+  assert.match(await statusText(page), /code de sortie 0/, 'a letter starts nothing');
 
   // A fresh press past the guard plays again.
   await page.press('Enter');
