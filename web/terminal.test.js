@@ -12,11 +12,12 @@ const {
 } = require('./terminal.js');
 
 const text = (bytes) => Buffer.from(bytes).toString('latin1');
-// What a read gives, or 'waiting' if it has not settled soon.
+// What a read gives, or 'waiting' if it has not settled once every promise
+// that could settle it has run.
 const settled = (promise) =>
   Promise.race([
     promise.then((bytes) => text(bytes)),
-    new Promise((resolve) => setTimeout(resolve, 20, 'waiting')),
+    new Promise((resolve) => setImmediate(resolve, 'waiting')),
   ]);
 
 test('a read waits for a line, then hands out a line at a time', async () => {
