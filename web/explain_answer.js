@@ -61,7 +61,8 @@
         }
         const cell = grid.querySelector(`td[data-number="${number}"]`);
         cell.classList.add('yours');
-        cell.append(element('span', { class: 'yours-label' }, unseen(', votre nombre')));
+        const word = element('span', { class: 'word', 'aria-hidden': 'true' }, 'vous');
+        cell.append(element('span', { class: 'yours-label' }, word, unseen(', votre nombre')));
       }
     }
 

@@ -89,12 +89,13 @@
     const packet = game.packets[index];
     const named = game.steps[index].named;
     const candidates = new Set(game.steps[index].candidates);
+    const title = `packet-${index + 1}-title`;
     return element(
       'figure',
-      { class: 'packet' },
+      { class: 'packet', 'aria-labelledby': title },
       element(
         'figcaption',
-        {},
+        { id: title },
         `Le paquet entre la ${ORDINALS[index]} et la ${ORDINALS[index + 1]} grille`,
       ),
       gathered(dom, packet, named, candidates),
