@@ -391,19 +391,6 @@ test('by taps on a 320-px phone: whole on screen, a number tapped in the grid', 
   await checkSection(page, game);
   await checkPackets(page, grids, answers);
 
-  const [first, second, third, revealed] = numbersToGive(grids, answers);
-  for (const number of [revealed, first, third, second]) {
-    const [firstGrid] = await page.$$('#explanation table.grid');
-    await (await firstGrid.$(`td[data-number="${number}"]`)).tap();
-    const heard = await checkAnswer(page, grids, answers, number);
-    assert.equal(heard.value, String(number), 'the box shows the number tapped');
-    // The sentence, far below the first grid, is brought into view.
-    await page.waitForFunction(() => {
-      const box = document.querySelector('#explanation .said').getBoundingClientRect();
-      return box.top >= 0 && box.bottom <= window.innerHeight + 1;
-    });
-  }
-
   const layout = await page.evaluate(() => {
     const section = document.getElementById('explanation');
     const style = (node) => getComputedStyle(node);
@@ -419,6 +406,7 @@ test('by taps on a 320-px phone: whole on screen, a number tapped in the grid', 
       [...list.children].map((item) => item.getBoundingClientRect().top),
     );
     const text = [...section.querySelectorAll('.places li, .deal td')];
+    const spilling = text.filter((node) => node.scrollWidth > node.clientWidth);
     return {
       overflow: document.documentElement.scrollWidth - window.innerWidth,
       boxes: [...section.querySelectorAll('table, figure, .places')].map((node) =>
@@ -433,6 +421,7 @@ test('by taps on a 320-px phone: whole on screen, a number tapped in the grid', 
         ...[...section.querySelectorAll('.place')].map((node) => parseFloat(style(node).fontSize)),
       ),
       linesPerBlock: rows.map((tops) => new Set(tops).size),
+      spilling: spilling.map((node) => node.textContent),
       candidates: cells.filter((cell) => cell.textContent.includes('candidat')).map(marked),
       others: cells.filter((cell) => !/candidat|votre/.test(cell.textContent)).map(marked),
     };
@@ -448,9 +437,24 @@ test('by taps on a 320-px phone: whole on screen, a number tapped in the grid', 
   assert.ok(layout.packetText >= 16, `the packet's numbers at ${layout.packetText}px`);
   assert.ok(layout.places >= 12.8, `places at ${layout.places}px`);
   assert.deepEqual(layout.linesPerBlock, [1, 1, 1, 1, 1, 1], 'each block on one line');
+  assert.deepEqual(layout.spilling, [], 'nothing wider than its place');
   const ringed = layout.candidates.every((cell) => cell.bold && cell.ring >= 2);
   assert.ok(ringed, 'candidates bold and ringed');
   assert.ok(layout.others.every((cell) => !cell.bold && cell.ring === 0), 'the others plain');
+
+  const [first, second, third, revealed] = numbersToGive(grids, answers);
+  for (const number of [revealed, first, third, second]) {
+    const [firstGrid] = await page.$$('#explanation table.grid');
+    await (await firstGrid.$(`td[data-number="${number}"]`)).tap();
+    const heard = await checkAnswer(page, grids, answers, number);
+    assert.equal(heard.value, String(number), 'the box shows the number tapped');
+    // The sentence, far below the first grid, is brought into view.
+    await page.waitForFunction(() => {
+      const box = document.querySelector('#explanation .said').getBoundingClientRect();
+      return box.top >= 0 && box.bottom <= window.innerHeight + 1;
+    });
+  }
+
   checkLayout(await layoutOf(page));
   // The last number given left at the 2nd answer.
   await shoot(page, 'explanation-phone.png');
