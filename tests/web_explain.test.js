@@ -285,26 +285,43 @@ async function checkAnswer(page, grids, answers, number) {
   return heard;
 }
 
-// The packets sit each between its grids; the player's number is boxed.
+// Where the packets sit against the grids, and how the player's number is
+// marked.
 const layoutOf = (page) =>
   page.evaluate(() => {
     const box = (node) => node.getBoundingClientRect().toJSON();
+    const rowBoxes = (table) => [...table.tBodies].flatMap((body) => [...body.rows].map(box));
     const section = document.getElementById('explanation');
+    const grids = [...section.querySelectorAll('table.grid')];
     const marks = [...section.querySelectorAll('td.yours')].map((cell) => ({
       outline: parseFloat(getComputedStyle(cell).outlineWidth),
       word: cell.querySelector('.word').innerText,
     }));
     return {
-      grids: [...section.querySelectorAll('table.grid')].map(box),
+      grids: grids.map(box),
+      gridRows: grids.map(rowBoxes),
       packets: [...section.querySelectorAll('figure')].map(box),
+      dealRows: [...section.querySelectorAll('figure .deal')].map(rowBoxes),
       marks,
     };
   });
 
-function checkLayout(layout) {
+// Each packet under the grid it was gathered from; then, where there is
+// room, the next grid beside it, its rows level with the deal's; or else
+// under it.
+function checkLayout(layout, beside) {
   layout.packets.forEach((packet, at) => {
+    const next = layout.grids[at + 1];
     assert.ok(layout.grids[at].bottom <= packet.top, `packet ${at + 1} under its grid`);
-    assert.ok(packet.bottom <= layout.grids[at + 1].top, `packet ${at + 1} above the next grid`);
+    if (beside) {
+      assert.ok(packet.right <= next.left, `grid ${at + 2} beside packet ${at + 1}`);
+      layout.dealRows[at].forEach((row, index) => {
+        const level = layout.gridRows[at + 1][index];
+        assert.ok(Math.abs(row.top - level.top) <= 2, `row ${index + 1} of packet ${at + 1}`);
+      });
+    } else {
+      assert.ok(packet.bottom <= next.top, `grid ${at + 2} under packet ${at + 1}`);
+    }
   });
   assert.equal(layout.marks.length, 3);
   for (const mark of layout.marks) assert.deepEqual(mark, { outline: 3, word: 'vous' });
@@ -356,7 +373,7 @@ test('by keyboard: the packets, and numbers given in the labelled box', async (t
     assert.deepEqual(heard.marked, before.marked, `${line}: the marks stay`);
     assert.equal(heard.invalid, 'true');
   }
-  checkLayout(await layoutOf(page));
+  checkLayout(await layoutOf(page), true);
   assert.deepEqual(await axeViolations(page), []);
   await type(String(third));
   await checkAnswer(page, grids, answers, third);
@@ -455,7 +472,7 @@ test('by taps on a 320-px phone: whole on screen, a number tapped in the grid', 
     });
   }
 
-  checkLayout(await layoutOf(page));
+  checkLayout(await layoutOf(page), false);
   // The last number given left at the 2nd answer.
   await shoot(page, 'explanation-phone.png');
 

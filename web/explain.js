@@ -67,7 +67,8 @@
     const dom = { element, unseen };
     const [first, second, third] = game.steps;
     const grids = game.steps.map(gridTable);
-    const paragraph = (text) => element('p', {}, text);
+    const paragraph = (...content) =>
+      typeof content[0] === 'string' ? element('p', {}, ...content) : element('p', ...content);
     const steps = element(
       'ol',
       { class: 'steps' },
@@ -81,13 +82,14 @@
       ),
       element(
         'li',
-        {},
+        { class: 'packet-step' },
         paragraph(
           `Le programme a ramassé les colonnes en un paquet, la colonne ${first.named} au ` +
             'milieu, puis l\'a redistribué ligne par ligne\u00a0:',
         ),
         ExplainPacket.figure(dom, game, 0),
         paragraph(
+          { class: 'after' },
           'Les 9 candidats, places 10 à 18 du paquet, sont retombés sur les lignes 4 à 6. ' +
             `Dans la colonne ${second.named}, que vous avez nommée, il en reste 3.`,
         ),
@@ -95,13 +97,14 @@
       ),
       element(
         'li',
-        {},
+        { class: 'packet-step' },
         paragraph(
           `Ramassés de même, la colonne ${second.named} au milieu, ces 3 candidats sont au ` +
             'milieu du milieu du paquet\u00a0:',
         ),
         ExplainPacket.figure(dom, game, 1),
         paragraph(
+          { class: 'after' },
           'Ils sont retombés sur la ligne 5, un par colonne. La colonne ' +
             `${third.named} en garde un seul\u00a0: ${third.candidates.join(', ')}.`,
         ),
