@@ -62,14 +62,13 @@
     );
   }
 
-  // The game, drawn anew into the section, which shows.
-  function render(game) {
+  const paragraph = (text, attributes = {}) => element('p', attributes, text);
+
+  // The four steps, with the packet before each grid but the first.
+  function stepList(game, grids) {
     const dom = { element, unseen };
     const [first, second, third] = game.steps;
-    const grids = game.steps.map(gridTable);
-    const paragraph = (...content) =>
-      typeof content[0] === 'string' ? element('p', {}, ...content) : element('p', ...content);
-    const steps = element(
+    return element(
       'ol',
       { class: 'steps' },
       element(
@@ -85,13 +84,13 @@
         { class: 'packet-step' },
         paragraph(
           `Le programme a ramassé les colonnes en un paquet, la colonne ${first.named} au ` +
-            'milieu, puis l\'a redistribué ligne par ligne\u00a0:',
+            "milieu, puis l'a redistribué ligne par ligne\u00a0:",
         ),
         ExplainPacket.figure(dom, game, 0),
         paragraph(
-          { class: 'after' },
           'Les 9 candidats, places 10 à 18 du paquet, sont retombés sur les lignes 4 à 6. ' +
             `Dans la colonne ${second.named}, que vous avez nommée, il en reste 3.`,
+          { class: 'after' },
         ),
         grids[1],
       ),
@@ -104,9 +103,9 @@
         ),
         ExplainPacket.figure(dom, game, 1),
         paragraph(
-          { class: 'after' },
           'Ils sont retombés sur la ligne 5, un par colonne. La colonne ' +
             `${third.named} en garde un seul\u00a0: ${third.candidates.join(', ')}.`,
+          { class: 'after' },
         ),
         grids[2],
       ),
@@ -120,9 +119,14 @@
         ),
       ),
     );
+  }
+
+  // The game, drawn anew into the section, which shows.
+  function render(game) {
+    const grids = game.steps.map(gridTable);
     section.replaceChildren(
       element('h2', { id: 'explanation-title' }, "Comment je l'ai trouvé"),
-      steps,
+      stepList(game, grids),
       paragraph(
         "Ce n'est pas le vôtre\u00a0? Trois réponses, quelles qu'elles soient, désignent " +
           "toujours un et un seul des 27 nombres (3 × 3 × 3 = 27)\u00a0: le programme nomme " +
@@ -130,7 +134,7 @@
           'pas la colonne de votre nombre. Donnez-le, ou touchez-le dans la 1re grille\u00a0: ' +
           'il sera marqué dans chaque grille, avec la réponse où il a quitté les candidats.',
       ),
-      ExplainAnswer.block(dom, game, grids),
+      ExplainAnswer.block({ element, unseen }, game, grids),
     );
     section.hidden = false;
     news.textContent = "Comment je l'ai trouvé\u00a0: l'explication est sous la console.";
