@@ -1,7 +1,9 @@
 // "Comment je l'ai trouvé": once the program has revealed a number, the game
-// just played in four steps under the console, its grids as tables. The page
-// hands over the game read at the reveal (game_reading.js), and clears it all
-// on a new run (the global Explanation).
+// just played in four steps under the console, its grids as tables with the
+// packet between each and the next (explain_packet.js), and under it all the
+// player's own number followed through the grids (explain_answer.js). The
+// page hands over the game read at the reveal (game_reading.js), and clears
+// it all on a new run (the global Explanation).
 (function () {
   'use strict';
 
@@ -37,7 +39,7 @@
       const rowHeader = element('th', { scope: 'row' }, unseen('Ligne '), String(rowIndex + 1));
       const line = element('tr', {}, rowHeader);
       row.forEach((number, columnIndex) => {
-        const cell = element('td', isNamed(columnIndex + 1));
+        const cell = element('td', { ...isNamed(columnIndex + 1), 'data-number': number });
         if (candidates.has(number)) {
           cell.classList.add('candidate');
           cell.append(element('span', { class: 'mark' }, String(number)), unseen(', candidat'));
@@ -57,56 +59,88 @@
     );
   }
 
-  function render(game) {
+  const paragraph = (text, attributes = {}) => element('p', attributes, text);
+
+  // The four steps, with the packet before each grid but the first.
+  function stepList(game, grids) {
+    const dom = { element, unseen };
     const [first, second, third] = game.steps;
-    const texts = [
-      `Vous avez nommé la colonne ${first.named}\u00a0: votre nombre est l'un de ces 9.`,
-      `Le programme a ramassé les colonnes en mettant la colonne ${first.named} au milieu ` +
-        'du paquet, puis a redistribué les nombres ligne par ligne\u00a0: ces 9 candidats sont ' +
-        `retombés sur les lignes 4 à 6. Dans la colonne ${second.named}, que vous avez ` +
-        'nommée, il en reste 3.',
-      'Ramassés au milieu de la colonne nommée, donc au milieu du milieu du paquet, ces 3 ' +
-        'candidats sont retombés sur la ligne 5, un par colonne. La colonne ' +
-        `${third.named} en garde un seul\u00a0: ${third.candidates.join(', ')}.`,
-    ];
-    const steps = element('ol', { class: 'steps' });
-    game.steps.forEach((step, index) =>
-      steps.append(element('li', {}, element('p', {}, texts[index]), gridTable(step, index))),
-    );
-    steps.append(
+    return element(
+      'ol',
+      { class: 'steps' },
       element(
         'li',
         {},
-        element(
-          'p',
-          {},
+        paragraph(
+          `Vous avez nommé la colonne ${first.named}\u00a0: votre nombre est l'un de ces 9.`,
+        ),
+        grids[0],
+      ),
+      element(
+        'li',
+        { class: 'packet-step' },
+        paragraph(
+          `Le programme a ramassé les colonnes en un paquet, la colonne ${first.named} au ` +
+            "milieu, puis l'a redistribué ligne par ligne\u00a0:",
+        ),
+        ExplainPacket.figure(dom, game, 0),
+        paragraph(
+          'Les 9 candidats, places 10 à 18 du paquet, sont retombés sur les lignes 4 à 6. ' +
+            `Dans la colonne ${second.named}, que vous avez nommée, il en reste 3.`,
+          { class: 'after' },
+        ),
+        grids[1],
+      ),
+      element(
+        'li',
+        { class: 'packet-step' },
+        paragraph(
+          `Ramassés de même, la colonne ${second.named} au milieu, ces 3 candidats sont au ` +
+            'milieu du milieu du paquet\u00a0:',
+        ),
+        ExplainPacket.figure(dom, game, 1),
+        paragraph(
+          'Ils sont retombés sur la ligne 5, un par colonne. La colonne ' +
+            `${third.named} en garde un seul\u00a0: ${third.candidates.join(', ')}.`,
+          { class: 'after' },
+        ),
+        grids[2],
+      ),
+      element(
+        'li',
+        {},
+        paragraph(
           `Le nombre révélé, ${game.revealed}, est celui du milieu de la colonne ` +
             `${third.named}, sur la ligne 5. Ramassé une fois de plus avec cette colonne au ` +
             'milieu, il serait le 14e des 27\u00a0: le milieu du paquet.',
         ),
       ),
     );
+  }
+
+  // The game, drawn anew into the section, which shows.
+  function render(game) {
+    const grids = game.steps.map(gridTable);
     section.replaceChildren(
       element('h2', { id: 'explanation-title' }, "Comment je l'ai trouvé"),
-      steps,
-      element(
-        'p',
-        {},
-        "Ce n'est pas le vôtre ? Trois réponses, quelles qu'elles soient, désignent " +
+      stepList(game, grids),
+      paragraph(
+        "Ce n'est pas le vôtre\u00a0? Trois réponses, quelles qu'elles soient, désignent " +
           "toujours un et un seul des 27 nombres (3 × 3 × 3 = 27)\u00a0: le programme nomme " +
           'toujours le milieu de la dernière colonne nommée. Une réponse ne désignait donc ' +
-          "pas la colonne de votre nombre\u00a0: dans les grilles ci-dessus, il quitte les " +
-          'candidats à cette réponse-là.',
+          'pas la colonne de votre nombre. Donnez-le, ou touchez-le dans la 1re grille\u00a0: ' +
+          'il sera marqué dans chaque grille, avec la réponse où il a quitté les candidats.',
       ),
+      ExplainAnswer.block({ element, unseen }, game, grids),
     );
+    section.hidden = false;
+    news.textContent = "Comment je l'ai trouvé\u00a0: l'explication est sous la console.";
   }
 
   // game: GameReading.readGame's, or null for output that is not a whole game.
   function show(game) {
     if (!game) return;
     render(game);
-    section.hidden = false;
-    news.textContent = "Comment je l'ai trouvé\u00a0: l'explication est sous la console.";
   }
 
   function clear() {

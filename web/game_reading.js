@@ -1,14 +1,17 @@
 // The game just played, read back from what the program wrote: its three
-// grids and the revealed number. No answer is parsed: each named column shows
-// in the next grid, where the gather put its 9 numbers on rows 4 to 6, and the
-// last one is the column whose middle is the revealed number. So re-prompts,
-// hexadecimal answers, signs and blanks change nothing.
+// grids and the revealed number. No answer is parsed: the program deals its
+// packet row by row, so the next grid read row by row is the packet, each of
+// its blocks of 9 one column of the grid before; the named column is the
+// block in the middle, rows 4 to 6. The last named column is the one whose
+// middle is the revealed number. So re-prompts, hexadecimal answers, signs
+// and blanks change nothing.
 // Loaded as a classic script (the global GameReading) and by node's tests.
 (function (exports) {
   'use strict';
 
   const Output = typeof require === 'function' ? require('./program_output.js') : globalThis.ProgramOutput;
   const { ROWS, COLUMNS } = Output;
+  const BLOCK = ROWS;
 
   // The grids written before the revealed number, as rows of 3 numbers, and
   // that number; null without a reveal.
@@ -30,28 +33,35 @@
 
   const columnOf = (grid, column) => grid.map((row) => row[column - 1]);
 
-  // The column of grid whose numbers fill rows 4 to 6 of next, or 0.
-  function columnGatheredInto(grid, next) {
-    const middle = new Set(next.slice(3, 6).flat());
-    for (let column = 1; column <= COLUMNS; column++) {
-      if (columnOf(grid, column).every((number) => middle.has(number))) return column;
+  // The packet that grid was gathered into and next dealt from: its 27
+  // numbers, place 1 first, and its three blocks of 9 in order, each the
+  // column of grid it was, with its places. Null if a block is no column.
+  function packetBetween(grid, next) {
+    const numbers = next.flat();
+    const blocks = [];
+    for (let from = 1; from <= numbers.length; from += BLOCK) {
+      const block = new Set(numbers.slice(from - 1, from - 1 + BLOCK));
+      let column = COLUMNS;
+      while (column > 0 && !columnOf(grid, column).every((number) => block.has(number))) column--;
+      if (column === 0) return null;
+      blocks.push({ column, from, to: from + BLOCK - 1 });
     }
-    return 0;
+    return { numbers, blocks };
   }
 
   // The game in three steps, one per grid: the column named, and the numbers
-  // that could still be the chosen one after that answer. Null until the
-  // revealed number is written, or if the text is not a whole game.
+  // that could still be the chosen one after that answer; and the two
+  // packets between the grids. Null until the revealed number is written, or
+  // if the text is not a whole game.
   function readGame(text) {
     const read = gridsAndReveal(text);
     if (!read || read.grids.length !== 3) return null;
     const { grids, revealed } = read;
-    const named = [
-      columnGatheredInto(grids[0], grids[1]),
-      columnGatheredInto(grids[1], grids[2]),
-      grids[2][4].indexOf(revealed) + 1,
-    ];
-    if (named.includes(0)) return null;
+    const packets = [packetBetween(grids[0], grids[1]), packetBetween(grids[1], grids[2])];
+    if (packets.includes(null)) return null;
+    const last = grids[2][4].indexOf(revealed) + 1;
+    if (last === 0) return null;
+    const named = [...packets.map((packet) => packet.blocks[1].column), last];
 
     let candidates = grids[0].flat();
     const steps = grids.map((grid, index) => {
@@ -59,8 +69,28 @@
       candidates = candidates.filter((number) => inColumn.has(number));
       return { grid, named: named[index], candidates };
     });
-    return { steps, revealed };
+    return { steps, packets, revealed };
   }
 
-  exports.readGame = readGame;
+  // The number a player says they chose, from what they typed: 1 to 27 in
+  // decimal digits, blanks around allowed; otherwise null.
+  function chosenNumber(typed) {
+    const match = /^\s*(\d{1,3})\s*$/.exec(typed);
+    const number = match ? Number(match[1]) : 0;
+    return number >= 1 && number <= ROWS * COLUMNS ? number : null;
+  }
+
+  // Where number was in each grid of game ({ row, column }, from 1), and the
+  // index of the first answer that did not name its column then: -1 when
+  // none, which is when it is the revealed number.
+  function follow(game, number) {
+    const places = game.steps.map(({ grid }) => {
+      const row = grid.findIndex((cells) => cells.includes(number));
+      return { row: row + 1, column: grid[row].indexOf(number) + 1 };
+    });
+    const leftAt = game.steps.findIndex((step, index) => step.named !== places[index].column);
+    return { number, places, leftAt };
+  }
+
+  Object.assign(exports, { readGame, chosenNumber, follow });
 })(typeof module === 'object' ? module.exports : (globalThis.GameReading = {}));

@@ -8,7 +8,7 @@ const { spawn, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const test = require('node:test');
-const { readGame } = require('./game_reading.js');
+const { chosenNumber, follow, readGame } = require('./game_reading.js');
 
 const native =
   process.env.COLUMN_TRICK_NATIVE ||
@@ -45,6 +45,22 @@ function play(answer) {
   });
 }
 
+// The packet between grid and next as dealt row by row: place p is on row
+// ceil(p / 3) of next, and its block of 9 is one whole column of grid.
+function checkPacket(packet, grid, next, answer) {
+  const columns = packet.blocks.map((block) => block.column);
+  assert.deepEqual([...columns].sort(), [1, 2, 3]);
+  assert.equal(columns[1], answer, 'the named column in the middle');
+  for (let place = 1; place <= 27; place++) {
+    const number = packet.numbers[place - 1];
+    const block = packet.blocks[Math.floor((place - 1) / 9)];
+    const start = place - ((place - 1) % 9);
+    assert.deepEqual([block.from, block.to], [start, start + 8]);
+    assert.equal(number, next[Math.ceil(place / 3) - 1][(place - 1) % 3], `place ${place}`);
+    assert.equal(columnOf(grid, number), block.column, `place ${place} in its block`);
+  }
+}
+
 const playLines = (input) => spawnSync(native, [], { input, encoding: 'latin1' }).stdout;
 
 const summary = (game) => ({
@@ -69,6 +85,10 @@ test('each number answered truthfully: 9, 3, then 1 candidate, itself', { skip }
       revealed: chosen,
     });
     for (const step of game.steps) assert.ok(step.candidates.includes(chosen), `${chosen} dropped`);
+    const grids = game.steps.map((step) => step.grid);
+    game.packets.forEach((packet, at) =>
+      checkPacket(packet, grids[at], grids[at + 1], answers[at]),
+    );
     // As the page has it: line ends shown as LF.
     assert.deepEqual(readGame(text.replace(/\r\n/g, '\n')), game);
   }
@@ -96,6 +116,32 @@ test('answers not about one number read as a game of the revealed one', { skip }
       [0, 1, 2].map((question) => question < wrong),
       'the chosen number leaves the candidates at the false answer',
     );
+    // Every number followed: where it is in each grid, and the first answer
+    // that did not name its column, none for the revealed one.
+    const grids = game.steps.map((step) => step.grid);
+    for (let number = 1; number <= 27; number++) {
+      const columns = grids.map((grid) => columnOf(grid, number));
+      const followed = follow(game, number);
+      assert.deepEqual(followed.places.map((place) => place.column), columns);
+      followed.places.forEach(({ row, column }, at) =>
+        assert.equal(grids[at][row - 1][column - 1], number),
+      );
+      const leftAt = [0, 1, 2].find((at) => columns[at] !== answers[at]);
+      assert.equal(followed.leftAt, leftAt ?? -1, `${number}`);
+      assert.equal(followed.leftAt === -1, number === game.revealed);
+    }
+    assert.equal(follow(game, chosen).leftAt, wrong);
+  }
+});
+
+test('a number given: 1 to 27 in digits, blanks around', () => {
+  const cases = [
+    ['7', 7], [' 27 ', 27], ['1', 1], ['09', 9], ['\t12\n', 12],
+    ['0', null], ['28', null], ['100', null], ['', null], ['  ', null], ['abc', null],
+    ['1.5', null], ['+3', null], ['-1', null], ['1 2', null], ['0x1', null], ['٣', null],
+  ];
+  for (const [typed, number] of cases) {
+    assert.equal(chosenNumber(typed), number, JSON.stringify(typed));
   }
 });
 
