@@ -55,6 +55,7 @@
     // program is to wait for the player, the text box described by the
     // question and the grid asked about taking taps.
     async function reading(thisRun) {
+      settleOpening(thisRun);
       if (!thisRun.explained && ProgramOutput.revealedNumber(view.lastLine) !== null) {
         thisRun.explained = true;
         Explanation.show(GameReading.readGame(thisRun.written.join('')));
@@ -66,7 +67,6 @@
         }
         return;
       }
-      settleOpening(thisRun);
       prompt.textContent = view.lastLine.trim();
       view.setAsked(view.asking());
       keepInView.now();
