@@ -185,8 +185,11 @@ windows:
 	cmake --build build-windows -j2 --target column-trick
 	cd build-windows && cpack -G ZIP
 
-# The Windows program's unit, in-process and end-to-end suites, under wine.
+# The Windows program's unit, in-process and end-to-end suites, under wine;
+# then two more builds of its zip from other folders that must give the same
+# bytes.
 test-windows:
 	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-windows -j2
 	ctest --test-dir build-windows --output-on-failure -j2
+	bash tests/reproducible_zip_test.sh build-windows

@@ -44,8 +44,8 @@ check "a trailer with no date in that form gives none" not_a_date " -- A <a@exam
 # which git refuses to read; and the same again with no git on the PATH. Only
 # the checkout git reads gives its commit's date; the others, the changelog's.
 tree="$work/column-trick"
-mkdir -p "$tree" "$work/bin" "$work/no-git"
-git -C "$sources" ls-files -z --cached --others --exclude-standard | tar -c -C "$sources" --null -T - | tar -x -C "$tree"
+mkdir -p "$work/bin" "$work/no-git"
+copy_sources "$tree"
 printf '#!/bin/sh\necho "date: illegal option -- d" >&2\nexit 1\n' >"$work/bin/date"
 chmod +x "$work/bin/date"
 # Every command of the PATH but git.
@@ -81,9 +81,7 @@ git_refuses() {
 check "configures with no .git and no GNU date, stamping the changelog's date" \
   configures_with_date "$work/bin:$PATH" "$changelog_date"
 
-git -C "$tree" init -q && git -C "$tree" add -A &&
-  GIT_COMMITTER_DATE="@$commit_date +0000" GIT_AUTHOR_DATE="@$commit_date +0000" \
-    git -C "$tree" -c user.name=test -c user.email=test@example.org commit -qm sources
+commit_sources "$tree" "$commit_date"
 check "a git checkout stamps its last commit's date" configures_with_date "$PATH" "$commit_date"
 
 if [ "$(id -u)" -eq 0 ]; then
