@@ -32,16 +32,18 @@ make_deb_like() {
 }
 
 # copy_sources INTO [TAR OPTION...]: the files of $sources that git would
-# take, tracked ones and new ones not ignored; without git, all but the build
-# folders.
+# take, tracked ones and new ones not ignored; where git gives no list (no
+# .git, no git, or a checkout it refuses as another user's), all but what
+# .gitignore names and .git itself.
 copy_sources() {
   local into=$1
   shift
   mkdir -p "$into"
-  if [ -e "$sources/.git" ]; then
-    git -C "$sources" ls-files -z --cached --others --exclude-standard | tar -c -C "$sources" --null -T -
+  if [ -e "$sources/.git" ] &&
+    git -C "$sources" ls-files -z --cached --others --exclude-standard >"$work/sources.list" 2>/dev/null; then
+    tar -c -C "$sources" --null -T "$work/sources.list"
   else
-    tar -c -C "$sources" --exclude='./build*' .
+    tar -c -C "$sources" --exclude=./.git --exclude='./build*' --exclude='*.deb' --exclude=./web/node_modules .
   fi | tar -x -C "$into" "$@"
 }
 
