@@ -1,10 +1,14 @@
-# The two everyday commands; CMake does the work, tests/setup installs what
-# is missing first.
+# The everyday commands; CMake does the work, tests/setup installs what is
+# missing first.
 .PHONY: run test deb web windows test-core test-setup test-fallback test-libcxx test-arm64 test-install test-deb test-sanitize \
         test-fuzz test-lint test-lint-web test-lint-windows test-web test-windows
 
+# tests/setup PART installs what that make target builds with; without bash
+# (a BSD), it is left out and the build says what it lacks.
+SETUP = $(SHELL) -c 'if command -v bash >/dev/null; then tests/setup "$$@"; else echo "no bash: tests/setup checks nothing"; fi' setup
+
 run:
-	@if command -v bash >/dev/null; then tests/setup run; else echo "no bash: tests/setup checks nothing"; fi
+	@$(SETUP) run
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
 	cmake --build build-release -j
 	./build-release/column-trick
@@ -37,6 +41,7 @@ test-core:
 # The page, in build-web/site/: the program compiled to WebAssembly by Debian's
 # emscripten (CMakePresets.json), with the files of the page around it.
 web:
+	@$(SETUP) build-web
 	cmake --preset web
 	cmake --build --preset web
 
@@ -94,8 +99,11 @@ DEB_BUILD_ = build-deb
 DEB_BUILD_arm64 = build-deb-arm64
 DEB_TOOLCHAIN_arm64 = $(ARM64_TOOLCHAIN)
 DEB_BUILD ?= $(DEB_BUILD_$(ARCH))
+DEB_SETUP_ = build-deb
+DEB_SETUP_arm64 = build-deb-arm64
 deb:
 	@test -n "$(DEB_BUILD)" || { echo "make deb: ARCH=arm64, or no ARCH for this machine's" >&2; exit 2; }
+	@$(SETUP) $(DEB_SETUP_$(ARCH))
 	cmake -S . -B $(DEB_BUILD) $(DEB_TOOLCHAIN_$(ARCH)) -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF \
 	  -DCOLUMN_TRICK_STATIC=OFF -DCOLUMN_TRICK_STATIC_RUNTIME=ON
 	cmake --build $(DEB_BUILD) -j2 --target deb
@@ -172,12 +180,16 @@ test-lint-web:
 WINDOWS_CONFIGURE = cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake --no-warn-unused-cli \
   -DCMAKE_BUILD_TYPE=Release
 windows:
+	@$(SETUP) build-windows
 	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_WERROR=OFF
 	cmake --build build-windows -j2 --target column-trick
 	cd build-windows && cpack -G ZIP
 
-# The Windows program's unit, in-process and end-to-end suites, under wine.
+# The Windows program's unit, in-process and end-to-end suites, under wine;
+# then two more builds of its zip from other folders that must give the same
+# bytes.
 test-windows:
 	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-windows -j2
 	ctest --test-dir build-windows --output-on-failure -j2
+	bash tests/reproducible_zip_test.sh build-windows

@@ -3,26 +3,11 @@
 #include <algorithm>
 
 #include "fuzz/fuzz_check.h"
+#include "trick/opening.h"
 
 namespace column_trick {
 namespace {
 
-constexpr std::string_view kBanner[] = {
-    "///////////////////////////////////////////", "///////////////////////////////////////////",
-    "////                                   ////", "////    Bienvenue chere utilisateur    ////",
-    "////   toute magie a sa propre astuce  ////", "////     Mais ce que vous allez voir   ////",
-    "////    n'est qu'une simple methode    ////", "////            mathematique           ////",
-    "////                                   ////", "////      Developpeur : Brintlecask    ////",
-    "////                                   ////", "///////////////////////////////////////////",
-    "///////////////////////////////////////////",
-};
-constexpr std::string_view kInstructions[] = {
-    "Le programme va afficher une  matrice de 9 ligne et de 3 colonnes.",
-    "En premier temps vous devez choisir un numero et a ne pas l'oublier.",
-    "Bien evidement en aucun cas vous ne devez saisir le numero :).",
-    "Et biensure, il faut suivre les instructions a la lettre.",
-};
-constexpr std::string_view kStartPrompt = "Si vous ete pret appuyiez sur ENTER pour commencer.";
 constexpr std::string_view kLineBreak = "\r\n";
 
 int DigitAt(std::string_view text, std::size_t at) {

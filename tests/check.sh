@@ -1,7 +1,8 @@
 # Shared by the shell tests: a tally of checks, and two ways to play an
-# installed program. Source it; it needs $work, a scratch folder.
+# installed program. Source it; it needs $work, a scratch folder, and
+# $sources, the sources' folder.
 # shellcheck shell=bash
-: "${work:?a scratch folder}"
+: "${work:?a scratch folder}" "${sources:?the folder of the sources}"
 
 # cache_value NAME BUILD_DIR: a variable of that build's CMake cache.
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"; }
@@ -28,6 +29,30 @@ make_deb_like() {
   cmake -S "$tree" -B "$out" ${toolchain:+"-DCMAKE_TOOLCHAIN_FILE=$tree/cmake/${toolchain##*/}"} "$@" &&
     make -C "$tree" --no-print-directory deb DEB_BUILD="$out" \
       ${toolchain:+"ARCH=$(cache_value COLUMN_TRICK_DEB_ARCH "$build")"}
+}
+
+# copy_sources INTO [TAR OPTION...]: the files of $sources that git would
+# take, tracked ones and new ones not ignored; where git gives no list (no
+# .git, no git, or a checkout it refuses as another user's), all but what
+# .gitignore names and .git itself.
+copy_sources() {
+  local into=$1
+  shift
+  mkdir -p "$into"
+  if [ -e "$sources/.git" ] &&
+    git -C "$sources" ls-files -z --cached --others --exclude-standard >"$work/sources.list" 2>/dev/null; then
+    tar -c -C "$sources" --null -T "$work/sources.list"
+  else
+    tar -c -C "$sources" --exclude=./.git --exclude='./build*' --exclude='*.deb' --exclude=./web/node_modules .
+  fi | tar -x -C "$into" "$@"
+}
+
+# commit_sources TREE DATE: makes TREE a git checkout of one commit of all
+# its files, dated DATE (seconds since 1970).
+commit_sources() {
+  git -C "$1" init -q && git -C "$1" add -A &&
+    GIT_COMMITTER_DATE="@$2 +0000" GIT_AUTHOR_DATE="@$2 +0000" \
+      git -C "$1" -c user.name=test -c user.email=test@example.org -c commit.gpgsign=false commit -qm sources
 }
 
 passed=0

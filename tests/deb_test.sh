@@ -23,13 +23,9 @@ arch=$(cache_value COLUMN_TRICK_DEB_ARCH "$build")
 native=$(dpkg --print-architecture)
 triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
 deb="$build/column-trick_${version}_${arch}.deb"
-if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
-  source_date=$SOURCE_DATE_EPOCH
-elif [ -e "$sources/.git" ]; then
-  source_date=$(git -C "$sources" log -1 --format=%ct)
-else
-  source_date=$(dpkg-parsechangelog -l "$sources/debian/changelog" -STimestamp)
-fi
+# The date the build took for these sources (cmake/source_date.cmake, tested
+# by tests/source_date_test.sh).
+source_date=$(cache_value COLUMN_TRICK_SOURCE_DATE "$build")
 
 check "make deb leaves one package, $(basename "$deb")" \
   test "$(ls "$build"/*.deb 2>/dev/null)" = "$deb"

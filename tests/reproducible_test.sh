@@ -23,19 +23,6 @@ reference=$(ls "$build"/column-trick_*.deb)
 SOURCE_DATE_EPOCH=$(cache_value COLUMN_TRICK_SOURCE_DATE "$build")
 export SOURCE_DATE_EPOCH
 
-# The files git would take, tracked ones and new ones not ignored; without
-# git, all but the build folders.
-copy_sources() {
-  local into=$1
-  shift
-  mkdir -p "$into"
-  if [ -e "$sources/.git" ]; then
-    git -C "$sources" ls-files -z --cached --others --exclude-standard | tar -c -C "$sources" --null -T -
-  else
-    tar -c -C "$sources" --exclude='./build*' .
-  fi | tar -x -C "$into" "$@"
-}
-
 pack() {
   local tree=$1
   make_deb_like "$build" "$tree" "$tree/build-deb" "-DCOLUMN_TRICK_MAINTAINER=$maintainer" >"$tree.log" 2>&1 ||

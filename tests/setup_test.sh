@@ -31,12 +31,14 @@ stand_in uname 'echo "$FAKE_UNAME"'
 stand_in id 'echo "$FAKE_UID"'
 stand_in npm 'echo "npm $* in ${PWD##*/}" >>"$LOG"; mkdir -p node_modules; touch node_modules/.package-lock.json'
 
-# Runs tests/setup or tests/part in the tree with only $bin on the PATH, on
-# Debian unless $os_release (the lines of /etc/os-release, or "none") and
-# $kernel (what uname says, Linux by default) tell another system.
+# Runs tests/setup or tests/part (or make) in the tree with only $bin on the
+# PATH, on Debian unless $os_release (the lines of /etc/os-release, or "none")
+# and $kernel (what uname says, Linux by default) tell another system.
 run() {
-  local script=$1
+  local script=$1 command
   shift
+  command=("$tree/tests/$script")
+  [ "$script" != make ] || command=(make -C "$tree" --no-print-directory)
   : >"$work/log"
   if [ "${os_release:-}" != none ]; then
     printf '%s\n' "${os_release:-ID=debian}" >"$work/os-release"
@@ -44,7 +46,7 @@ run() {
     rm -f "$work/os-release"
   fi
   env -i PATH="$bin" LOG="$work/log" FAKE_UID="${uid:-0}" FAKE_UNAME="${kernel:-Linux}" ${ci:+CI=$ci} \
-    COLUMN_TRICK_OS_RELEASE="$work/os-release" "$tree/tests/$script" "$@" >"$work/out" 2>&1
+    COLUMN_TRICK_OS_RELEASE="$work/os-release" "${command[@]}" "$@" >"$work/out" 2>&1
 }
 logged() { grep -c "$1" "$work/log"; }
 
@@ -98,6 +100,52 @@ installs_on_a_derivative() {
 ID_LIKE="ubuntu debian"' uid=0 run setup run && [ "$(logged '^apt-get .* install ')" -eq 1 ]
 }
 check "on a Debian derivative (ID_LIKE), setup installs with apt-get" installs_on_a_derivative
+
+# --- make targets --------------------------------------------------------------
+# make run, make web, make windows and make deb each begin by setting up what
+# they build with, and no more. Each row: the make arguments, packages its one
+# apt-get call must install, packages it must leave out (those of the tests).
+make_targets=(
+  "run;cmake g++;lintian emscripten"
+  "web;cmake emscripten nodejs librsvg2-bin;chromium firefox-esr npm xvfb g++"
+  "windows;cmake g++-mingw-w64-x86-64 gcc-mingw-w64-x86-64 binutils-mingw-w64-x86-64;wine wine64 googletest clang-tidy"
+  "deb;cmake g++ dpkg-dev;lintian git g++-aarch64-linux-gnu"
+  "deb ARCH=arm64;cmake dpkg-dev g++-aarch64-linux-gnu;qemu-user lintian"
+)
+# The Makefile runs in the tree with make on the PATH but no cmake: the build
+# stops once set up, and the log tells what was installed.
+make_in_tree() {
+  cp "$sources/Makefile" "$tree/"
+  ln -sf "$(type -P make)" "$bin/make"
+  run make "$@"
+  rm -f "$bin/make"
+}
+sets_up_what_each_target_builds_with() {
+  local row target wanted unwanted install package
+  for row in "${make_targets[@]}"; do
+    IFS=';' read -r target wanted unwanted <<<"$row"
+    # shellcheck disable=SC2086  # the target and its variables, as typed
+    uid=0 make_in_tree $target
+    install=$(grep '^apt-get .* install ' "$work/log")
+    [ -n "$install" ] && [ "$(wc -l <<<"$install")" -eq 1 ] ||
+      { echo "make $target: not one apt-get install: $(cat "$work/log")"; return 1; }
+    for package in $wanted; do
+      grep -qw -- "$package" <<<"$install" || { echo "make $target did not install $package: $install"; return 1; }
+    done
+    for package in $unwanted; do
+      ! grep -qw -- "$package" <<<"$install" || { echo "make $target installed $package"; return 1; }
+    done
+  done
+}
+check "make run, web, windows and deb install what they build with, in one apt-get call" \
+  sets_up_what_each_target_builds_with
+
+prints_the_command_for_the_page() {
+  uid=1000 make_in_tree web
+  [ ! -s "$work/log" ] &&
+    grep -qx 'setup: missing Debian packages; run: sudo apt-get install -y cmake emscripten librsvg2-bin nodejs' "$work/out"
+}
+check "without root or sudo, make web prints the command that installs what it needs" prints_the_command_for_the_page
 
 # --- other systems -------------------------------------------------------------
 # Nothing is installed: for each part, what it lacks and the command of the

@@ -5,36 +5,14 @@
 #include "console/dialogue.h"
 #include "console/grid_view.h"
 #include "grid/deal.h"
+#include "trick/opening.h"
 
 namespace column_trick {
 namespace {
 
 constexpr std::string_view kBannerIndent = "                 ";
-constexpr std::string_view kBanner[] = {
-    "///////////////////////////////////////////", "///////////////////////////////////////////",
-    "////                                   ////", "////    Bienvenue chere utilisateur    ////",
-    "////   toute magie a sa propre astuce  ////", "////     Mais ce que vous allez voir   ////",
-    "////    n'est qu'une simple methode    ////", "////            mathematique           ////",
-    "////                                   ////", "////      Developpeur : Brintlecask    ////",
-    "////                                   ////", "///////////////////////////////////////////",
-    "///////////////////////////////////////////",
-};
 static_assert(kBannerIndent.size() == 17);
-static_assert([] {
-  for (const auto line : kBanner) {
-    if (line.size() != 43) return false;
-  }
-  return true;
-}());
 
-constexpr std::string_view kInstructions[] = {
-    "Le programme va afficher une  matrice de 9 ligne et de 3 colonnes.",
-    "En premier temps vous devez choisir un numero et a ne pas l'oublier.",
-    "Bien evidement en aucun cas vous ne devez saisir le numero :).",
-    "Et biensure, il faut suivre les instructions a la lettre.",
-};
-
-constexpr std::string_view kStartPrompt = "Si vous ete pret appuyiez sur ENTER pour commencer.";
 constexpr std::string_view kFirstQuestion = "Dans quelle colonne se trouve votre numero ?  :  ";
 constexpr std::string_view kLaterQuestion = "Dans quelle colonne ce trouve votre numero ?  :  ";
 constexpr std::string_view kReveal = "Le numero que vous avez choisie est le : ";

@@ -27,5 +27,7 @@ set(column_trick_door_tests ${door}/ctrl_c_test.cc ${door}/win_report_locale_tes
 add_executable(column-trick ${door}/main.cc)
 target_link_libraries(column-trick PRIVATE column_trick_binding)
 column_trick_link_lean(column-trick)
+# No link time in the header: two builds of one commit are the same bytes.
+target_link_options(column-trick PRIVATE -Wl,--no-insert-timestamp)
 
 include(${door}/package.cmake)

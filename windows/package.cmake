@@ -11,4 +11,9 @@ set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME column-trick)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_FILE_NAME column-trick-${PROJECT_VERSION}-win64)
+# Two builds of one commit give the same zip: its dates are the source date,
+# not the build's time.
+include(cmake/source_date.cmake)
+set(CPACK_COLUMN_TRICK_SOURCE_DATE ${COLUMN_TRICK_SOURCE_DATE})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_dates.cmake)
 include(CPack)
