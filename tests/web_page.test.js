@@ -21,9 +21,11 @@ const {
   LATER,
   REPROMPT,
   START,
+  UNEXPECTED_END,
   lastGrid,
   playToReveal,
   revealedIn,
+  revealedNumber,
   screenText,
   shapeLine,
   statusText,
@@ -170,7 +172,7 @@ const cases = [
       const page = await openAtFirstQuestion(open);
       await page.chord('Control', 'd');
       assert.match(await waitForStatus(page), /code de sortie 1/);
-      assert.match(await screenText(page), /dans 00401201\.\nFin de saisie inattendue\.\n\n$/);
+      assert.ok((await screenText(page)).endsWith(`dans 00401201.\n${UNEXPECTED_END}.\n\n`));
     },
   },
   {
@@ -226,7 +228,7 @@ const cases = [
       assert.deepEqual(await textOf(page, 'echo'), ['\n', '2\n', '2\n', '2\n', '\n']);
       const program = (await textOf(page, 'stdout')).join('');
       assert.equal(program.split(/[?]  :  /).length, 4, 'three questions, no re-prompt');
-      const revealed = Number(program.match(/est le : (\d+)\n/)[1]);
+      const revealed = program.split('\n').map(revealedNumber).find((number) => number !== null);
       assert.equal(revealed, lastGrid(program)[4][1], 'the middle of column 2 of the third grid');
     },
   },

@@ -16,6 +16,7 @@ const {
   LATER,
   REPROMPT,
   START,
+  UNEXPECTED_END,
   betweenPageAndProgram,
   playToReveal,
   readsSoFar,
@@ -284,7 +285,7 @@ test('Ctrl+Z shows ^Z, which Backspace removes and Enter sends as the end of inp
   assert.match(await waitForStatus(page), /code de sortie 1/);
   const shown = await screenText(page);
   assert.ok(shown.startsWith(text + '2^Z\n'), 'echoed with ^Z and the line end');
-  assert.match(shown, /Fin de saisie inattendue\.\n\n$/);
+  assert.ok(shown.endsWith(UNEXPECTED_END + '.\n\n'), 'the program says its input ended');
   assert.equal(await page.evaluate(() => window.undone), 0, 'the browser did not undo');
 });
 
