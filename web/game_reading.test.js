@@ -9,6 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const test = require('node:test');
 const { chosenNumber, follow, readGame } = require('./game_reading.js');
+const Output = require('./program_output.js');
 
 const native =
   process.env.COLUMN_TRICK_NATIVE ||
@@ -16,10 +17,13 @@ const native =
 const skip = !fs.existsSync(native) &&
   `${native} is not built: cmake --build build-test --target column_trick_zero_deal`;
 
+const lastLine = (text) => text.slice(text.lastIndexOf('\n') + 1);
 const lastGrid = (text) =>
-  [...text.matchAll(/\|(\d\d)\| {2}\|(\d\d)\| {2}\|(\d\d)\|/g)]
-    .slice(-9)
-    .map((match) => match.slice(1).map(Number));
+  text
+    .split('\r\n')
+    .map(Output.rowNumbers)
+    .filter(Boolean)
+    .slice(-9);
 const columnOf = (grid, number) => grid.find((row) => row.includes(number)).indexOf(number) + 1;
 
 // A whole game; answer(grid, question) gives the line typed at each question.
@@ -31,9 +35,10 @@ function play(answer) {
     child.stdout.setEncoding('latin1');
     child.stdout.on('data', (chunk) => {
       text += chunk;
-      if (text.endsWith('?  :  ')) {
+      const line = lastLine(text);
+      if (Output.asksQuestion(line)) {
         child.stdin.write(answer(lastGrid(text), asked++) + '\n');
-      } else if (/(commencer\.|est le : \d+|programme\.)$/.test(text)) {
+      } else if ([Output.START, Output.CLOSING].includes(line) || Output.revealedNumber(line) !== null) {
         child.stdin.write('\n');
       }
     });
@@ -159,7 +164,7 @@ test('nothing to read until the revealed number is written', { skip }, () => {
   // Every cut of a whole game: nothing before the revealed number, the same
   // game once it is written. (The program writes it whole, with its text.)
   const text = playLines('\n2\n2\n2\n\n\n');
-  const number = text.indexOf('est le : ') + 'est le : '.length;
+  const number = text.indexOf(Output.REVEAL) + Output.REVEAL.length;
   assert.equal(summary(readGame(text)).revealed, 14);
   for (let cut = 0; cut <= text.length; cut++) {
     const game = readGame(text.slice(0, cut));
