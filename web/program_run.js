@@ -11,7 +11,10 @@
   // the tail of the keystroke that ended it, or a double press.
   const END_GUARD_MS = 500;
   // A long paste is read line after line without waiting; the page gives the
-  // browser a turn this often, so that the tab stays responsive.
+  // browser a turn after this much of it, so that the tab stays responsive,
+  // or after as much again as the browser's last turn took: each turn lays
+  // out the whole console, and turns at a fixed pace would cost the square of
+  // the paste.
   const TURN_MS = 50;
 
   // parts: { screen, keys, status, prompt, replay, view, editor, keepInView }
@@ -20,6 +23,7 @@
     let run = null;
     let endedAt = -Infinity;
     let lastTurn = 0;
+    let turnAfter = TURN_MS;
     let reads = 0;
 
     const open = () => run && !run.ended;
@@ -61,9 +65,11 @@
         Explanation.show(GameReading.readGame(thisRun.written.join('')));
       }
       if (!thisRun.input.empty) {
-        if (performance.now() - lastTurn > TURN_MS) {
+        const now = performance.now();
+        if (now - lastTurn > turnAfter) {
           await new Promise((resolve) => setTimeout(resolve));
           lastTurn = performance.now();
+          turnAfter = Math.max(TURN_MS, lastTurn - now);
         }
         return;
       }
