@@ -1,7 +1,7 @@
 # The two everyday commands; CMake does the work, tests/setup installs what
 # is missing first.
 .PHONY: run test deb web windows test-core test-setup test-fallback test-libcxx test-arm64 test-install test-deb test-sanitize \
-        test-fuzz test-lint test-lint-web test-lint-windows test-web test-windows
+        test-fuzz test-lint test-lint-web test-lint-windows test-web test-reader test-windows
 
 run:
 	@if command -v bash >/dev/null; then tests/setup run; else echo "no bash: tests/setup checks nothing"; fi
@@ -25,6 +25,7 @@ test:
 	@tests/part fuzz -- $(MAKE) --no-print-directory test-fuzz
 	@tests/part lint -- $(MAKE) --no-print-directory test-lint
 	@tests/part web -- $(MAKE) --no-print-directory test-web test-lint-web
+	@tests/part reader -- $(MAKE) --no-print-directory test-reader
 	@tests/part windows -- $(MAKE) --no-print-directory test-windows test-lint-windows
 
 # The project's own test builds treat warnings as errors (COLUMN_TRICK_WERROR);
