@@ -173,12 +173,11 @@
   }
 
   // Standard error goes in a block of its own, marked by a text cue as well
-  // as a colour, and announced at once.
+  // as a colour (spoken.js says it).
   function errorBlock() {
     const last = output.lastElementChild;
     if (last && last.classList.contains('stderr') && last === output.lastChild) return last;
     const block = element('div', 'stderr');
-    block.setAttribute('role', 'alert');
     const cue = element('span', 'cue', 'Sortie d’erreur :\n');
     cue.dataset.page = '';
     block.append(cue);
@@ -324,6 +323,7 @@
     keysGroup.hidden = false;
     clearOutput();
     Explanation.clear();
+    Spoken.clear();
     status.textContent = '';
     prompt.textContent = '';
     setCurrentGrid(null);
@@ -349,8 +349,10 @@
         if (stream === 2) {
           settleOpening();
           show(text, 'stderr');
+          Spoken.errorWrote(text);
         } else {
           showWritten(text);
+          Spoken.programWrote(text);
           Explanation.programWrote(text);
         }
       },

@@ -11,6 +11,6 @@ const { OutputText, openingMarkup } = require('./terminal.js');
 const [template, opening, output] = process.argv.slice(2);
 const html = fs.readFileSync(template, 'utf8');
 const text = new OutputText().text(fs.readFileSync(opening));
-const place = '<div id="output" role="log" aria-label="Console du tour"></div>';
+const place = '<div id="output" role="log" aria-label="Console du tour" aria-live="off"></div>';
 if (!html.includes(place)) throw new Error(`${template} has no empty ${place}`);
 fs.writeFileSync(output, html.replace(place, () => place.replace('></', `>${openingMarkup(text)}</`)));

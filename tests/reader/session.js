@@ -25,8 +25,8 @@ const SUPERVISE = path.join(__dirname, 'supervise.py');
 const START_TIMEOUT = 60000;
 const SPEECH_TIMEOUT = 30000;
 const SPEECH = /^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '/;
-// The text in quotes, then the voice, a Python dict, if any.
-const UTTERANCE = /SPEECH OUTPUT: '([\s\S]*?)' ?(?:\{[\s\S]*\})?$/;
+// The text in quotes, then the voice, a Python dict or a list of them.
+const UTTERANCE = /SPEECH OUTPUT: '([\s\S]*?)' ?(?:[[{][\s\S]*[\]}])?$/;
 const INTERRUPT = /^\d\d:\d\d:\d\d\.\d+ - DEFAULT: Interrupting presentation/;
 const TIMESTAMPED = /^\d\d:\d\d:\d\d\.\d+ - /;
 

@@ -1,0 +1,102 @@
+// What a screen reader says while the game goes on. The console shows the
+// program's bytes, but read aloud as they come its grid is 27 two-digit
+// numbers in row order, from which no one can tell a column by ear. So the
+// console is not a live region; instead each write of the program becomes
+// one paragraph of a log hidden from sight (#spoken): a grid column by
+// column, each column's nine numbers in the order shown, then its question;
+// or the line the program waits on (the start, a re-prompt, the reveal, the
+// closing). The program writes all it has before each read, so one write is
+// one utterance, heard whole, and the last one is the one a screen reader's
+// command for the latest announcement repeats (Orca+F1).
+//
+// The page hands over what the program writes on standard output
+// (programWrote) and on standard error (errorWrote), and clears the log on a
+// new run (clear); the page's own status lines (#status, #explanation-news)
+// are said when they change. All of it goes through this one log so that it is said in the order
+// it happened: two live regions are read in whatever order the screen reader
+// takes them.
+// Loaded as a classic script (the global Spoken) and by node's tests.
+(function (exports) {
+  'use strict';
+
+  const ROW = /^ *\|(\d\d)\| *\|(\d\d)\| *\|(\d\d)\| *$/;
+  // The prompts end in " :", for the eye: the player answers after it.
+  const PROMPT_END = /\s*:\s*$/;
+
+  function gridWords(rows) {
+    const columns = [0, 1, 2].map(
+      (column) => `Colonne ${column + 1} : ${rows.map((row) => row[column]).join(', ')}.`,
+    );
+    return columns.join(' ');
+  }
+
+  // One write of the program, as what is said of it: each whole grid in it,
+  // then its last line of words. The banner's and the rules' lines say
+  // nothing that the start's prompt needs.
+  function utterance(text) {
+    const words = [];
+    let rows = [];
+    let last = '';
+    for (const raw of text.split('\n')) {
+      const line = raw.replace(/\r$/, '');
+      const row = ROW.exec(line);
+      if (row) {
+        rows.push(row.slice(1));
+        if (rows.length === 9) {
+          words.push(gridWords(rows));
+          rows = [];
+        }
+        continue;
+      }
+      rows = [];
+      if (line.trim() !== '' && !/^ *\/{4}/.test(line)) last = line;
+    }
+    if (last) words.push(last.replace(PROMPT_END, '').replace(/\s+/g, ' ').trim());
+    return words.join(' ');
+  }
+
+  exports.utterance = utterance;
+
+  if (typeof document !== 'object') return;
+  const log = document.getElementById('spoken');
+  let report = null;
+
+  function say(text) {
+    const paragraph = document.createElement('p');
+    paragraph.textContent = text;
+    log.append(paragraph);
+    return paragraph;
+  }
+
+  function programWrote(text) {
+    const said = utterance(text);
+    if (said !== '') say(said);
+  }
+
+  // Standard error, with the cue that the console shows before it.
+  function errorWrote(text) {
+    const words = text.replace(/\s+/g, ' ').trim();
+    if (words === '') return;
+    if (report && report === log.lastChild) report.append(' ' + words);
+    else report = say('Sortie d’erreur : ' + words);
+  }
+
+  function clear() {
+    log.replaceChildren();
+    report = null;
+  }
+
+  // What the page itself says: its status at the end of a run, and the news
+  // that the explanation is there, which explain.js writes right after the
+  // reveal reaches programWrote.
+  for (const id of ['status', 'explanation-news']) {
+    const element = document.getElementById(id);
+    new MutationObserver(() => {
+      if (element.textContent !== '') say(element.textContent);
+    }).observe(element, { childList: true, characterData: true, subtree: true });
+  }
+
+  exports.programWrote = programWrote;
+  exports.errorWrote = errorWrote;
+  exports.clear = clear;
+})(typeof module === 'object' ? module.exports : (globalThis.Spoken = {}));
