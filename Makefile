@@ -58,6 +58,11 @@ test-web:
 	  tests/web_layout.test.js tests/web_access.test.js tests/web_explain.test.js tests/web_install.test.js \
 	  tests/web_opening.test.js
 
+# The page played by ear with Orca, Debian's screen reader, in Firefox ESR and
+# Chromium, each with its own display, D-Bus session and AT-SPI bus.
+test-reader: web
+	node --test tests/web_reader.test.js
+
 test-setup:
 	bash tests/setup_test.sh
 

@@ -6,8 +6,7 @@
 // column, each column's nine numbers in the order shown, then its question;
 // or the line the program waits on (the start, a re-prompt, the reveal, the
 // closing). The program writes all it has before each read, so one write is
-// one utterance, heard whole, and the last one is the one a screen reader's
-// command for the latest announcement repeats (Orca+F1).
+// one utterance, heard whole.
 //
 // The page hands over what the program writes on standard output
 // (programWrote) and on standard error (errorWrote), and clears the log on a
@@ -31,9 +30,9 @@
   }
 
   // One write of the program, as what is said of it: each whole grid in it,
-  // then its last line of words. The banner's and the rules' lines say
-  // nothing that the start's prompt needs.
-  function utterance(text) {
+  // then its last line of words; and whether that line asks a question. The
+  // banner's and the rules' lines say nothing that the start's prompt needs.
+  function reading(text) {
     const words = [];
     let rows = [];
     let last = '';
@@ -52,37 +51,73 @@
       if (line.trim() !== '' && !/^ *\/{4}/.test(line)) last = line;
     }
     if (last) words.push(last.replace(PROMPT_END, '').replace(/\s+/g, ' ').trim());
-    return words.join(' ');
+    return { said: words.join(' '), grid: words.length > 1 ? words[0] : null, asks: PROMPT_END.test(last) };
   }
 
+  const utterance = (text) => reading(text).said;
   exports.utterance = utterance;
 
   if (typeof document !== 'object') return;
   const log = document.getElementById('spoken');
+  // Firefox takes in the changes of a page at its next frame, and of two
+  // paragraphs added before it, Orca hears only the last: what is said in
+  // one moment (the reveal and the news of the explanation, an error report
+  // and the end of the run) is one paragraph.
+  const MOMENT_MS = 100;
+  let paragraph = null;
   let report = null;
 
   function say(text) {
-    const paragraph = document.createElement('p');
-    paragraph.textContent = text;
-    log.append(paragraph);
-    return paragraph;
+    if (!paragraph) {
+      paragraph = document.createElement('p');
+      log.append(paragraph);
+      setTimeout(() => (paragraph = null), MOMENT_MS);
+    } else {
+      const end = paragraph.textContent.slice(-1);
+      paragraph.append(/[.?!:]/.test(end) ? ' ' : '. ');
+    }
+    paragraph.append(text);
   }
+
+  // F2 in the text box says again what the program waits on: the grid asked
+  // about and its question, the re-prompt after it if there was one. A
+  // screen reader's own commands cannot: Orca 43 says no field's
+  // description with "where am I" in a page's form, says each change of it
+  // at once (the grid twice), and reviews its last announcements only
+  // outside the form.
+  const REPEAT_KEY = 'F2';
+  const typed = document.getElementById('typed');
+  let asked = null;
+  let waitedOn = '';
 
   function programWrote(text) {
-    const said = utterance(text);
-    if (said !== '') say(said);
+    const { said, grid, asks } = reading(text);
+    if (said === '') return;
+    say(said);
+    if (grid) asked = grid;
+    else if (!asks) asked = null;
+    waitedOn = asked && !grid ? `${asked} ${said}` : said;
   }
 
-  // Standard error, with the cue that the console shows before it.
+  typed.addEventListener('keydown', (event) => {
+    if (event.key !== REPEAT_KEY || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
+    event.preventDefault();
+    if (waitedOn !== '') say(waitedOn);
+  });
+
+  // Standard error, after the cue that the console shows before it.
   function errorWrote(text) {
     const words = text.replace(/\s+/g, ' ').trim();
     if (words === '') return;
-    if (report && report === log.lastChild) report.append(' ' + words);
-    else report = say('Sortie d’erreur : ' + words);
+    say(report === paragraph && paragraph ? words : 'Sortie d’erreur : ' + words);
+    report = paragraph;
   }
 
   function clear() {
     log.replaceChildren();
+    asked = null;
+    waitedOn = '';
+    paragraph = null;
     report = null;
   }
 

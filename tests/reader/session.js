@@ -228,9 +228,10 @@ function browserCommand(engine, url, dir) {
   throw new Error(`no engine named ${engine}`);
 }
 
-// Starts everything for one engine and opens url. Resolves once Orca has
-// spoken in the browser's window.
-async function startReader(engine, url) {
+// Starts everything for one engine and opens url. Resolves once the browser's
+// window is there and active. Orca's whole debug log is copied to debugLog
+// if given.
+async function startReader(engine, url, { debugLog } = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), `column-trick-reader-${engine}-`));
   const home = path.join(dir, 'home');
   const runtime = path.join(dir, 'run');
@@ -256,11 +257,13 @@ async function startReader(engine, url) {
   fs.writeFileSync(path.join(home, '.libao'), 'default_driver=null\n');
   const started = [];
   const speech = new SpeechLog();
+  if (debugLog) speech.raw = fs.createWriteStream(debugLog);
   let orca = null;
 
   const stopAll = async () => {
     for (const process of started.reverse()) await process.stop();
     started.length = 0;
+    if (speech.raw) await new Promise((resolve) => speech.raw.end(resolve));
     fs.rmSync(dir, { recursive: true, force: true });
   };
 
@@ -274,8 +277,12 @@ async function startReader(engine, url) {
 
     // A window manager, as on any desktop: it gives the browser's window the
     // keyboard focus and makes it the active one, which Orca follows.
-    started.push(supervised('matchbox-window-manager', ['-use_titlebar', 'no'], { env }));
-    await until(async () => /window id/.test((await run('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env })).stdout), 'the window manager');
+    const wm = supervised('matchbox-window-manager', ['-use_titlebar', 'no'], { env });
+    started.push(wm);
+    await Promise.race([
+      until(async () => /window id/.test((await run('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env })).stdout), 'the window manager'),
+      wm.exited.then(({ code }) => Promise.reject(new Error(`the window manager exited (${code}): ${wm.errors()}`))),
+    ]);
 
     const bus = supervised(
       'dbus-daemon',
