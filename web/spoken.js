@@ -68,15 +68,15 @@
   let report = null;
 
   function say(text) {
-    if (!paragraph) {
-      paragraph = document.createElement('p');
-      log.append(paragraph);
-      setTimeout(() => (paragraph = null), MOMENT_MS);
-    } else {
-      const end = paragraph.textContent.slice(-1);
-      paragraph.append(/[.?!:]/.test(end) ? ' ' : '. ');
+    if (paragraph) {
+      const words = paragraph.firstChild;
+      words.appendData((/[.?!:]$/.test(words.data) ? ' ' : '. ') + text);
+      return;
     }
-    paragraph.append(text);
+    paragraph = document.createElement('p');
+    paragraph.textContent = text;
+    log.append(paragraph);
+    setTimeout(() => (paragraph = null), MOMENT_MS);
   }
 
   // F2 in the text box says again what the program waits on: the grid asked
