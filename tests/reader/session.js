@@ -281,7 +281,9 @@ async function startReader(engine, url, { debugLog } = {}) {
     started.push(wm);
     await Promise.race([
       until(async () => /window id/.test((await run('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env })).stdout), 'the window manager'),
-      wm.exited.then(({ code }) => Promise.reject(new Error(`the window manager exited (${code}): ${wm.errors()}`))),
+      wm.exited.then(({ code }) =>
+        Promise.reject(new Error(`the window manager exited (${code}) on ${env.DISPLAY}: ${wm.errors()}\nXvfb: ${xvfb.errors()}`)),
+      ),
     ]);
 
     const bus = supervised(
