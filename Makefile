@@ -60,7 +60,9 @@ test-web:
 
 # The page played by ear with Orca, Debian's screen reader, in Firefox ESR and
 # Chromium, each with its own display, D-Bus session and AT-SPI bus.
-test-reader: web
+test-reader:
+	$(WEB_TEST_CONFIGURE)
+	cmake --build --preset web
 	node --test tests/web_reader.test.js
 
 test-setup:
