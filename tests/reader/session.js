@@ -34,7 +34,8 @@ const run = promisify(execFile);
 
 // The speech in Orca's debug log, as entries { text } and, where Orca cut
 // what it was saying short, { interrupted: true }. An utterance may span
-// lines: Orca indents the lines after the first by 18 spaces.
+// lines: Orca indents the lines after the first by 18 spaces, so it is whole
+// at the next line, which comes at once (what Orca hands speech-dispatcher).
 class SpeechLog {
   constructor() {
     this.entries = [];
@@ -258,7 +259,6 @@ async function startReader(engine, url, { debugLog } = {}) {
   const started = [];
   const speech = new SpeechLog();
   if (debugLog) speech.raw = fs.createWriteStream(debugLog);
-  let orca = null;
 
   const stopAll = async () => {
     for (const process of started.reverse()) await process.stop();
@@ -297,7 +297,7 @@ async function startReader(engine, url, { debugLog } = {}) {
     started.push(supervised('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately'], { env }));
     await withTimeout(run('gdbus', ['wait', '--session', '--timeout', '30', 'org.a11y.Bus'], { env }), 'the AT-SPI bus');
 
-    orca = supervised('orca', ['--debug-file={pty}'], { env, pty: true });
+    const orca = supervised('orca', ['--debug-file={pty}'], { env, pty: true });
     started.push(orca);
     orca.child.stdout.setEncoding('utf8');
     orca.child.stdout.on('data', (data) => speech.feed(data));
@@ -307,7 +307,7 @@ async function startReader(engine, url, { debugLog } = {}) {
     const [command, args] = browserCommand(engine, url, dir);
     const from = speech.entries.length;
     started.push(supervised(command, args, { env }));
-    const xdo = (...args) => run('xdotool', args, { env });
+    const xdo = (...args) => run('xdotool', args, { env, timeout: START_TIMEOUT });
     // A window may go while xdotool looks through them (Chromium makes
     // short-lived ones): then it looks again.
     await until(
@@ -322,8 +322,6 @@ async function startReader(engine, url, { debugLog } = {}) {
       waitForSpeech: (predicate, options = {}) => speech.waitFor(predicate, { from, ...options }),
       type: (text) => xdo('type', '--delay', '60', text),
       key: (...names) => xdo('key', '--delay', '60', ...names),
-      xdo,
-      env,
       stop: stopAll,
     };
   } catch (error) {
