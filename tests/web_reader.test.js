@@ -24,17 +24,18 @@ const engines = ['firefox', 'chromium'].filter((engine) => !picked.length || pic
 
 const START = 'Si vous ete pret appuyiez sur ENTER pour commencer.';
 const NINE = '((?:\\d\\d, ){8}\\d\\d)';
-const GRID = new RegExp(
-  `Colonne 1 : ${NINE}\\. Colonne 2 : ${NINE}\\. Colonne 3 : ${NINE}\\. (Dans quelle colonne [cs]e trouve votre numero \\?)`,
-);
+const QUESTION = '(Dans quelle colonne [cs]e trouve votre numero \\?)';
+const GRID = new RegExp(`Colonne 1 : ${NINE}\\. Colonne 2 : ${NINE}\\. Colonne 3 : ${NINE}\\. ${QUESTION}`);
 const REPROMPT = 'Entrer un choix correct';
 const REVEAL = /Le numero que vous avez choisie est le : (\d+)/;
 const EXPLAINED = "Comment je l'ai trouvé\u00a0: l'explication est sous la console.";
 const CLOSING = 'Merci de votre test. Appuyiez sur entrer pour quitter le programme.';
 const ENDED = 'Le programme est terminé (code de sortie 0).';
 const REPORT =
-  'Sortie d’erreur : Exception EInOutError dans le module column-trick dans 00401201. Saisie numérique incorrecte.';
-const FAILED = 'Le programme s’est arrêté sur une erreur (code de sortie 1). Une réponse est un chiffre : 1, 2 ou 3.';
+  'Sortie d’erreur : Exception EInOutError dans le module column-trick dans 00401201. ' +
+  'Saisie numérique incorrecte.';
+const FAILED =
+  'Le programme s’est arrêté sur une erreur (code de sortie 1). Une réponse est un chiffre : 1, 2 ou 3.';
 
 // A grid as Orca read it: its three columns of numbers, and the words said.
 function heardGrid(text) {

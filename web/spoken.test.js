@@ -23,7 +23,9 @@ function writes(text) {
   return found;
 }
 
-const column = (...numbers) => numbers.map((number) => String(number).padStart(2, '0')).join(', ');
+// Nine numbers from start, step apart, as said: two digits each.
+const nine = (start, step) =>
+  Array.from({ length: 9 }, (_, at) => String(start + at * step).padStart(2, '0')).join(', ');
 
 test('each write of a game is said as its grid by columns, then its last line', () => {
   const [opening, first, second, third, reveal, closing] = writes(transcript);
@@ -31,15 +33,15 @@ test('each write of a game is said as its grid by columns, then its last line', 
     [opening, 'Si vous ete pret appuyiez sur ENTER pour commencer.'],
     [
       first,
-      `Colonne 1 : ${column(1, 2, 3, 4, 5, 6, 7, 8, 9)}. Colonne 2 : ${column(10, 11, 12, 13, 14, 15, 16, 17, 18)}. ` +
-        `Colonne 3 : ${column(19, 20, 21, 22, 23, 24, 25, 26, 27)}. Dans quelle colonne se trouve votre numero ?`,
+      `Colonne 1 : ${nine(1, 1)}. Colonne 2 : ${nine(10, 1)}. Colonne 3 : ${nine(19, 1)}. ` +
+        'Dans quelle colonne se trouve votre numero ?',
     ],
     [
       second,
-      `Colonne 1 : ${column(1, 4, 7, 10, 13, 16, 19, 22, 25)}. Colonne 2 : ${column(2, 5, 8, 11, 14, 17, 20, 23, 26)}. ` +
-        `Colonne 3 : ${column(3, 6, 9, 12, 15, 18, 21, 24, 27)}. Dans quelle colonne ce trouve votre numero ?`,
+      `Colonne 1 : ${nine(1, 3)}. Colonne 2 : ${nine(2, 3)}. Colonne 3 : ${nine(3, 3)}. ` +
+        'Dans quelle colonne ce trouve votre numero ?',
     ],
-    [third, /^Colonne 1 : 01, 10, 19, 02, 11, 20, 03, 12, 21\. .* Dans quelle colonne ce trouve votre numero \?$/],
+    [third, /^Colonne 1 : 01, 10, 19, 02, 11, 20, 03, 12, 21\. .* ce trouve votre numero \?$/],
     ['Entrer un choix correct  :  ', 'Entrer un choix correct'],
     [reveal, 'Le numero que vous avez choisie est le : 14'],
     [closing, 'Merci de votre test. Appuyiez sur entrer pour quitter le programme.'],
@@ -53,8 +55,9 @@ test('each write of a game is said as its grid by columns, then its last line', 
 
 test('rows cut short are no grid, and the banner says nothing', () => {
   const rows = transcript.split('\r\n').filter((line) => line.includes('|'));
-  const eight = '\r\n' + rows.slice(0, 8).join('\r\n') + '\r\n\r\nDans quelle colonne se trouve votre numero ?  :  ';
-  assert.equal(utterance(eight), 'Dans quelle colonne se trouve votre numero ?');
+  const question = 'Dans quelle colonne se trouve votre numero ?';
+  const eight = `\r\n${rows.slice(0, 8).join('\r\n')}\r\n\r\n${question}  :  `;
+  assert.equal(utterance(eight), question);
   const banner = transcript.slice(0, transcript.indexOf('Le programme'));
   assert.equal(utterance(banner), '');
 });

@@ -94,7 +94,8 @@ class SpeechLog {
       };
       const timer = setTimeout(() => {
         done();
-        reject(new Error(`Orca did not say ${what} within ${timeout} ms; it said:\n${this.transcript(from)}`));
+        const said = this.transcript(from);
+        reject(new Error(`Orca did not say ${what} within ${timeout} ms; it said:\n${said}`));
       }, timeout);
       const done = () => {
         clearTimeout(timer);
@@ -112,7 +113,10 @@ class SpeechLog {
   }
 
   texts(from = 0, to = this.entries.length) {
-    return this.entries.slice(from, to).filter((entry) => entry.text !== undefined).map((entry) => entry.text);
+    return this.entries
+      .slice(from, to)
+      .filter((entry) => entry.text !== undefined)
+      .map((entry) => entry.text);
   }
 
   transcript(from = 0) {
@@ -172,7 +176,9 @@ function withTimeout(promise, what, ms = START_TIMEOUT) {
   let timer;
   return Promise.race([
     promise,
-    new Promise((_, reject) => (timer = setTimeout(() => reject(new Error(`${what}: no answer in ${ms} ms`)), ms))),
+    new Promise((_, reject) => {
+      timer = setTimeout(() => reject(new Error(`${what}: no answer in ${ms} ms`)), ms);
+    }),
   ]).finally(() => clearTimeout(timer));
 }
 
@@ -200,7 +206,9 @@ function browserCommand(engine, url, dir) {
   if (engine === 'firefox') {
     const profile = path.join(dir, 'firefox');
     fs.mkdirSync(profile);
-    const prefs = Object.entries(FIREFOX_PREFS).map(([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});`);
+    const prefs = Object.entries(FIREFOX_PREFS).map(
+      ([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});`,
+    );
     fs.writeFileSync(path.join(profile, 'user.js'), prefs.join('\n') + '\n');
     const command = process.env.FIREFOX || '/usr/bin/firefox-esr';
     return [command, ['--no-remote', '--new-instance', '--profile', profile, url]];
@@ -227,6 +235,40 @@ function browserCommand(engine, url, dir) {
     ];
   }
   throw new Error(`no engine named ${engine}`);
+}
+
+// An X display of its own and a window manager on it, as on any desktop: the
+// manager gives the browser's window the keyboard focus and makes it the
+// active one, which Orca follows. Another test's Xvfb on this machine may be
+// leaving the display that Xvfb just took, and take its socket with it: the
+// manager cannot open it then, and another display is tried.
+async function startDisplay(env, started) {
+  for (let tries = 1; ; tries++) {
+    const xvfb = supervised('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
+      env,
+      stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
+    });
+    started.push(xvfb);
+    const display = ':' + (await withTimeout(firstLine(xvfb.child.stdio[3]), 'Xvfb'));
+    const wm = supervised('matchbox-window-manager', ['-use_titlebar', 'no'], {
+      env: { ...env, DISPLAY: display },
+    });
+    started.push(wm);
+    let lost = null;
+    wm.exited.then(({ code }) => {
+      lost = `the window manager exited (${code}) on ${display}: ${wm.errors()}`;
+    });
+    await until(async () => {
+      if (lost !== null) return true;
+      const { stdout } = await run('xprop', ['-display', display, '-root', '_NET_SUPPORTING_WM_CHECK']);
+      return /window id/.test(stdout);
+    }, 'the window manager');
+    if (lost === null) return display;
+    await wm.stop();
+    await xvfb.stop();
+    started.splice(started.indexOf(xvfb), 2);
+    if (tries === 3) throw new Error(lost);
+  }
 }
 
 // Starts everything for one engine and opens url. Resolves once the browser's
@@ -268,41 +310,27 @@ async function startReader(engine, url, { debugLog } = {}) {
   };
 
   try {
-    const xvfb = supervised('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
-      env,
-      stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
-    });
-    started.push(xvfb);
-    env.DISPLAY = ':' + (await withTimeout(firstLine(xvfb.child.stdio[3]), 'Xvfb'));
-
-    // A window manager, as on any desktop: it gives the browser's window the
-    // keyboard focus and makes it the active one, which Orca follows.
-    const wm = supervised('matchbox-window-manager', ['-use_titlebar', 'no'], { env });
-    started.push(wm);
-    await Promise.race([
-      until(async () => /window id/.test((await run('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env })).stdout), 'the window manager'),
-      wm.exited.then(({ code }) =>
-        Promise.reject(new Error(`the window manager exited (${code}) on ${env.DISPLAY}: ${wm.errors()}\nXvfb: ${xvfb.errors()}`)),
-      ),
-    ]);
+    env.DISPLAY = await startDisplay(env, started);
 
     const bus = supervised(
       'dbus-daemon',
-      ['--session', '--nofork', '--nopidfile', `--address=unix:path=${path.join(runtime, 'bus')}`, '--print-address=1'],
+      ['--session', '--nofork', '--nopidfile', `--address=unix:path=${runtime}/bus`, '--print-address=1'],
       { env },
     );
     started.push(bus);
     env.DBUS_SESSION_BUS_ADDRESS = await withTimeout(firstLine(bus.child.stdout), 'dbus-daemon');
 
     started.push(supervised('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately'], { env }));
-    await withTimeout(run('gdbus', ['wait', '--session', '--timeout', '30', 'org.a11y.Bus'], { env }), 'the AT-SPI bus');
+    const launcher = run('gdbus', ['wait', '--session', '--timeout', '30', 'org.a11y.Bus'], { env });
+    await withTimeout(launcher, 'the AT-SPI bus');
 
     const orca = supervised('orca', ['--debug-file={pty}'], { env, pty: true });
     started.push(orca);
     orca.child.stdout.setEncoding('utf8');
     orca.child.stdout.on('data', (data) => speech.feed(data));
     orca.exited.then(({ code }) => speech.end(`Orca exited (${code}): ${orca.errors()}`));
-    await speech.waitFor((text) => text === 'Screen reader on.', { timeout: START_TIMEOUT, what: 'that it is on' });
+    const on = (text) => text === 'Screen reader on.';
+    await speech.waitFor(on, { timeout: START_TIMEOUT, what: 'that it is on' });
 
     const [command, args] = browserCommand(engine, url, dir);
     const from = speech.entries.length;
@@ -311,7 +339,11 @@ async function startReader(engine, url, { debugLog } = {}) {
     // A window may go while xdotool looks through them (Chromium makes
     // short-lived ones): then it looks again.
     await until(
-      () => xdo('search', '--sync', '--onlyvisible', '--name', 'Le tour des 27 nombres', 'windowactivate', '--sync').then(() => true),
+      async () => {
+        const title = 'Le tour des 27 nombres';
+        await xdo('search', '--sync', '--onlyvisible', '--name', title, 'windowactivate', '--sync');
+        return true;
+      },
       'the browser window',
     );
     return {
