@@ -1,7 +1,7 @@
 # The everyday commands; CMake does the work, tests/setup installs what is
 # missing first.
 .PHONY: run test deb web windows test-core test-setup test-fallback test-libcxx test-arm64 test-install test-deb test-sanitize \
-        test-fuzz test-lint test-lint-web test-lint-windows test-web test-windows
+        test-fuzz test-lint test-lint-web test-lint-windows test-web test-reader test-windows
 
 # tests/setup PART installs what that make target builds with; without bash
 # (a BSD), it is left out and the build says what it lacks.
@@ -29,6 +29,7 @@ test:
 	@tests/part fuzz -- $(MAKE) --no-print-directory test-fuzz
 	@tests/part lint -- $(MAKE) --no-print-directory test-lint
 	@tests/part web -- $(MAKE) --no-print-directory test-web test-lint-web
+	@tests/part reader -- $(MAKE) --no-print-directory test-reader
 	@tests/part windows -- $(MAKE) --no-print-directory test-windows test-lint-windows
 
 # The project's own test builds treat warnings as errors (COLUMN_TRICK_WERROR);
@@ -61,6 +62,13 @@ test-web:
 	node --test web/ tests/web_parity.test.js tests/web_page.test.js tests/web_player.test.js \
 	  tests/web_layout.test.js tests/web_access.test.js tests/web_explain.test.js tests/web_install.test.js \
 	  tests/web_opening.test.js
+
+# The page played by ear with Orca, Debian's screen reader, in Firefox ESR and
+# Chromium, each with its own display, D-Bus session and AT-SPI bus.
+test-reader:
+	$(WEB_TEST_CONFIGURE)
+	cmake --build --preset web
+	node --test tests/web_reader.test.js
 
 test-setup:
 	bash tests/setup_test.sh

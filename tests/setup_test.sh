@@ -61,7 +61,7 @@ installs_in_one_call() {
   [ "$(logged ' update')" -eq 1 ] && [ "$(wc -l <<<"$install")" -eq 1 ] || { cat "$work/log"; return 1; }
   local package
   for package in make cmake g++ python3 lintian dpkg-dev clang clang-tidy cppcheck emscripten wine \
-    chromium firefox-esr webkit2gtk-driver xvfb; do
+    chromium firefox-esr webkit2gtk-driver xvfb orca xdotool; do
     grep -qw -- "$package" <<<"$install" || { echo "not installed: $package"; return 1; }
   done
   ! grep -qwE 'libgtest-dev|libc6-dev' <<<"$install" && grep -qw -- -y <<<"$install"

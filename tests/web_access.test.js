@@ -57,18 +57,24 @@ const heard = (node) =>
     .map((each) => each.name)
     .join(' ');
 
-test('a screen reader hears the banner\'s words, each grid as a table, the prompt', async (t) => {
+const REPEAT_KEY = 'F2 : la grille et la question, de nouveau.';
+
+test('a screen reader finds the banner\'s words, each grid as a table, and hears the log', async (t) => {
   const page = await shared.open(t);
   await waitForPrompt(page, START);
   let tree = await accessibilityTree(page);
   const [box] = find(tree, 'textbox', 'Votre saisie');
-  assert.equal(box.description, START, 'the text box is described by the question');
+  assert.equal(box.description, REPEAT_KEY, 'the text box tells its key for the grid again');
   await page.press('Enter');
   await waitForPrompt(page, FIRST);
 
+  // The console is read on demand, not as it grows: the page's own log
+  // says it (web/spoken.js, and tests/web_reader.test.js with Orca).
   tree = await accessibilityTree(page);
   const [log] = find(tree, 'log', 'Console du tour');
-  assert.equal(log.live, 'polite', 'new output is announced politely');
+  assert.ok([undefined, 'off'].includes(log.live), `the console is not announced as it grows: ${log.live}`);
+  const [spoken] = find(tree, 'log', '');
+  assert.equal(spoken.live, 'polite', 'the log hidden from sight is announced politely');
   const [grid] = find(log, 'table', 'Grille 1');
   const rows = find(grid, 'row');
   assert.equal(rows.length, 10);
@@ -81,6 +87,13 @@ test('a screen reader hears the banner\'s words, each grid as a table, the promp
   assert.ok(numbers.every((row) => row.length === 3), 'three cells a row');
   const all27 = Array.from({ length: 27 }, (_, i) => i + 1);
   assert.deepEqual(numbers.flat().sort((a, b) => a - b), all27);
+  const column = (at) => numbers.map((row) => String(row[at]).padStart(2, '0')).join(', ');
+  assert.equal(
+    heard(spoken),
+    `${START} Colonne 1 : ${column(0)}. Colonne 2 : ${column(1)}. Colonne 3 : ${column(2)}. ` +
+      'Dans quelle colonne se trouve votre numero ?',
+    'the log says the start, then the table column by column and its question',
+  );
 
   const text = heard(log);
   assert.doesNotMatch(text, /[|/]/, 'no bars or frame heard');
@@ -89,14 +102,16 @@ test('a screen reader hears the banner\'s words, each grid as a table, the promp
     assert.ok(text.includes(words), `heard: ${words}`);
   }
   const [box2] = find(tree, 'textbox', 'Votre saisie');
-  assert.equal(box2.description, FIRST.trim().replace(/ +/g, ' '));
+  assert.equal(box2.description, REPEAT_KEY, 'the description does not change: it would be said');
 
   await answer(page, 'abc');
   await waitForStatus(page);
   tree = await accessibilityTree(page);
-  const [report] = find(tree, 'alert');
-  assert.equal(report.live, 'assertive', 'the report is announced at once');
-  assert.match(heard(report), /Saisie numérique incorrecte/);
+  assert.equal(find(tree, 'alert').length, 0, 'the report is said by the log, after the grid');
+  assert.match(
+    heard(find(tree, 'log', '')[0]),
+    /numero \? Sortie d’erreur : Exception .* Saisie numérique incorrecte\. Le programme s’est arrêté/,
+  );
   assert.equal(find(tree, 'textbox').length, 0, 'no text box once the run is over');
 });
 

@@ -108,6 +108,7 @@ async function timePaste(page, count) {
   await waitForPrompt(page, Output.START);
   await page.press('Enter');
   await waitForPrompt(page, Output.FIRST);
+  const reads = await readsSoFar(page);
   await page.evaluate((count) => {
     const timing = (window.pasteTiming = { start: performance.now(), longest: 0, done: false });
     let last = timing.start;
@@ -123,14 +124,17 @@ async function timePaste(page, count) {
     const paste = new ClipboardEvent('paste', { clipboardData: data, cancelable: true });
     document.getElementById('typed').dispatchEvent(paste);
   }, count);
-  // Without reading the console's text, which grows with the paste.
-  return page.waitFor((question) => {
-    const timing = window.pasteTiming;
-    const waiting = document.getElementById('console').dataset.program === 'waiting';
-    if (!waiting || document.getElementById('prompt').textContent !== question) return null;
-    timing.done = true;
-    return { ms: performance.now() - timing.start, longest: timing.longest };
-  }, Output.LATER.trim());
+  // The program waits next at the second question, every 7 re-prompted
+  // without a wait; watched without reading the console's text, which grows
+  // with the paste.
+  const timing = await page.waitFor((reads) => {
+    const screen = document.getElementById('console');
+    if (screen.dataset.program !== 'waiting' || Number(screen.dataset.reads) <= reads) return null;
+    window.pasteTiming.done = true;
+    return { ms: performance.now() - window.pasteTiming.start, longest: window.pasteTiming.longest };
+  }, reads);
+  assert.ok((await screenText(page)).endsWith(Output.LATER), 'at the second question');
+  return timing;
 }
 
 module.exports = {

@@ -140,7 +140,7 @@ const cases = [
         'Sortie d’erreur :\nException EInOutError dans le module column-trick dans 00401201.\n' +
           'Saisie numérique incorrecte.\n\n',
       );
-      assert.equal(report.role, 'alert');
+      assert.equal(report.role, null, 'the page\'s log says it (web/spoken.js), not an alert');
       assert.notEqual(report.color, report.outputColor);
       const program = (await textOf(page, 'stdout')).join('');
       assert.ok(program.endsWith(FIRST), 'nothing more on standard output');

@@ -169,13 +169,12 @@
     }
 
     // Standard error, in a block of its own, marked by a text cue as well as
-    // a colour, and announced at once.
+    // a colour (spoken.js says it).
     error(text) {
       if (text === '') return;
       if (!this.errorBlock || this.output.lastChild !== this.errorBlock) {
         this.settle(text);
         this.errorBlock = this.element('div', 'stderr');
-        this.errorBlock.setAttribute('role', 'alert');
         this.errorBlock.insertAdjacentHTML('beforeend', '<span class="cue" data-page="">Sortie d’erreur :\n</span>');
       }
       this.errorBlock.append(text);

@@ -18,7 +18,6 @@
     screen,
     keys,
     status,
-    prompt: byId('prompt'),
     replay: byId('replay'),
     view,
     editor,

@@ -16,6 +16,6 @@ const html = fs.readFileSync(template, 'utf8');
 const text = new OutputText().text(fs.readFileSync(opening));
 const console_ = new MarkupDocument().createElement('div');
 new ConsoleView(console_).program(text);
-const place = '<div id="output" role="log" aria-label="Console du tour"></div>';
+const place = '<div id="output" role="log" aria-label="Console du tour" aria-live="off"></div>';
 if (!html.includes(place)) throw new Error(`${template} has no empty ${place}`);
 fs.writeFileSync(output, html.replace(place, () => place.replace('></', `>${console_.innerHTML}</`)));

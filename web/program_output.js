@@ -53,7 +53,8 @@
   }
 
   // Every prompt ends so: the program waits for an answer after it.
-  const asksQuestion = (line) => /:\s*$/.test(line);
+  const QUESTION_END = /\s*:\s*$/;
+  const asksQuestion = (line) => QUESTION_END.test(line);
 
   // The number revealed on a line of output, or null.
   function revealedNumber(line) {
@@ -62,5 +63,5 @@
     return digits ? Number(digits[0]) : null;
   }
 
-  Object.assign(exports, texts, { ROWS, COLUMNS, shapeLine, rowNumbers, asksQuestion, revealedNumber });
+  Object.assign(exports, texts, { ROWS, COLUMNS, QUESTION_END, shapeLine, rowNumbers, asksQuestion, revealedNumber });
 })(typeof module === 'object' ? module.exports : (globalThis.ProgramOutput = {}));

@@ -17,9 +17,9 @@
   // the paste.
   const TURN_MS = 50;
 
-  // parts: { screen, keys, status, prompt, replay, view, editor, keepInView }
+  // parts: { screen, keys, status, replay, view, editor, keepInView }
   function createRuns(parts) {
-    const { screen, keys, status, prompt, replay, view, editor, keepInView } = parts;
+    const { screen, keys, status, replay, view, editor, keepInView } = parts;
     let run = null;
     let endedAt = -Infinity;
     let lastTurn = 0;
@@ -38,6 +38,7 @@
     // shows what it did write instead.
     function wrote(thisRun, text) {
       thisRun.written.push(text);
+      Spoken.programWrote(text);
       if (thisRun.ahead !== '' && thisRun.ahead.startsWith(text)) {
         thisRun.ahead = thisRun.ahead.slice(text.length);
         thisRun.aheadShown += text;
@@ -56,8 +57,7 @@
     }
 
     // Each read: the game explained once its number is revealed; and if the
-    // program is to wait for the player, the text box described by the
-    // question and the grid asked about taking taps.
+    // program is to wait for the player, the grid asked about taking taps.
     async function reading(thisRun) {
       settleOpening(thisRun);
       if (!thisRun.explained && ProgramOutput.revealedNumber(view.lastLine) !== null) {
@@ -73,7 +73,6 @@
         }
         return;
       }
-      prompt.textContent = view.lastLine.trim();
       view.setAsked(view.asking());
       keepInView.now();
       setState('waiting');
@@ -136,8 +135,8 @@
       if (opening === null) view.clear();
       else view.adopt(opening);
       Explanation.clear();
+      Spoken.clear();
       status.textContent = '';
-      prompt.textContent = '';
       view.setAsked(null);
       replay.hidden = true;
       editor.enable(byTouch);
@@ -168,6 +167,7 @@
           settleOpening(thisRun);
           thisRun.errors += text;
           view.error(text);
+          Spoken.errorWrote(text);
           keepInView();
         },
         programEnded: (exitStatus) => finish(thisRun, exitStatus),

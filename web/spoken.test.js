@@ -1,0 +1,63 @@
+// What the page says of each write of the program, on the writes of the
+// console program with the deal fixed (tests/data): a grid column by column,
+// then the line it waits on, without the " :" that ends a prompt.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const test = require('node:test');
+const { utterance } = require('./spoken.js');
+
+const transcript = fs.readFileSync(path.join(__dirname, '../tests/data/zero_deal_2_2_2.txt'), 'latin1');
+
+// The program's writes, each up to the read that follows it.
+function writes(text) {
+  const ends = /(commencer\.\r\n|\?  :  |est le : \d+|programme\.)/g;
+  const found = [];
+  let from = 0;
+  for (const match of text.matchAll(ends)) {
+    found.push(text.slice(from, match.index + match[0].length));
+    from = match.index + match[0].length;
+  }
+  return found;
+}
+
+// Nine numbers from start, step apart, as said: two digits each.
+const nine = (start, step) =>
+  Array.from({ length: 9 }, (_, at) => String(start + at * step).padStart(2, '0')).join(', ');
+
+test('each write of a game is said as its grid by columns, then its last line', () => {
+  const [opening, first, second, third, reveal, closing] = writes(transcript);
+  const cases = [
+    [opening, 'Si vous ete pret appuyiez sur ENTER pour commencer.'],
+    [
+      first,
+      `Colonne 1 : ${nine(1, 1)}. Colonne 2 : ${nine(10, 1)}. Colonne 3 : ${nine(19, 1)}. ` +
+        'Dans quelle colonne se trouve votre numero ?',
+    ],
+    [
+      second,
+      `Colonne 1 : ${nine(1, 3)}. Colonne 2 : ${nine(2, 3)}. Colonne 3 : ${nine(3, 3)}. ` +
+        'Dans quelle colonne ce trouve votre numero ?',
+    ],
+    [third, /^Colonne 1 : 01, 10, 19, 02, 11, 20, 03, 12, 21\. .* ce trouve votre numero \?$/],
+    ['Entrer un choix correct  :  ', 'Entrer un choix correct'],
+    [reveal, 'Le numero que vous avez choisie est le : 14'],
+    [closing, 'Merci de votre test. Appuyiez sur entrer pour quitter le programme.'],
+    ['\r\n', ''],
+  ];
+  for (const [write, said] of cases) {
+    if (said instanceof RegExp) assert.match(utterance(write), said);
+    else assert.equal(utterance(write), said);
+  }
+});
+
+test('rows cut short are no grid, and the banner says nothing', () => {
+  const rows = transcript.split('\r\n').filter((line) => line.includes('|'));
+  const question = 'Dans quelle colonne se trouve votre numero ?';
+  const eight = `\r\n${rows.slice(0, 8).join('\r\n')}\r\n\r\n${question}  :  `;
+  assert.equal(utterance(eight), question);
+  const banner = transcript.slice(0, transcript.indexOf('Le programme'));
+  assert.equal(utterance(banner), '');
+});
