@@ -368,12 +368,16 @@ test('a copy of the console is the program\'s bytes and the echo, in any layout'
 });
 
 test('a paste of thousands of re-prompted lines costs each line, and the tab is never held for seconds', async (t) => {
+  // The better of two pastes of each length: a shared machine's moments vary.
   const times = {};
   for (const count of [2000, 8000]) {
-    const page = await shared.open(t);
-    times[count] = await timePaste(page, count);
-    const echoed = await page.evaluate(() => document.querySelectorAll('#output .echo').length);
-    assert.equal(echoed, count + 2, 'every line echoed');
+    for (let attempt = 0; attempt < 2; attempt++) {
+      const page = await shared.open(t);
+      const time = await timePaste(page, count);
+      const echoed = await page.evaluate(() => document.querySelectorAll('#output .echo').length);
+      assert.equal(echoed, count + 2, 'every line echoed');
+      if (!times[count] || time.ms < times[count].ms) times[count] = time;
+    }
   }
   const ratio = times[8000].ms / times[2000].ms;
   assert.ok(ratio <= 5, `8,000 lines take ${ratio.toFixed(1)} times as long as 2,000: ${JSON.stringify(times)}`);

@@ -63,11 +63,16 @@
   // one moment (the reveal and the news of the explanation, an error report
   // and the end of the run) is one paragraph.
   const MOMENT_MS = 100;
+  // A moment's paragraph grows no longer than this: the re-prompts of a paste
+  // of thousands of lines all come in one moment, and a paragraph growing
+  // with each would cost the square of the paste. A grid and its question
+  // take a fifth of it.
+  const LONGEST_MOMENT = 1000;
   let paragraph = null;
   let report = null;
 
   function say(text) {
-    if (paragraph) {
+    if (paragraph && paragraph.firstChild.length + text.length <= LONGEST_MOMENT) {
       const words = paragraph.firstChild;
       words.appendData((/[.?!:]$/.test(words.data) ? ' ' : '. ') + text);
       return;
