@@ -262,5 +262,6 @@
   }
 
   ConsoleView.copyWithoutPageText = copyWithoutPageText;
+  ConsoleView.escapeHtml = escapeHtml;
   define(ConsoleView);
 })((view) => (typeof module === 'object' ? (module.exports = view) : (globalThis.ConsoleView = view)));

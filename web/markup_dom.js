@@ -3,8 +3,8 @@
 // index.html (prerender.js): elements, text, and markup inserted whole.
 'use strict';
 
-const escapeHtml = (text) =>
-  text.replace(/[&<>]/g, (character) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[character]);
+const { escapeHtml } = require('./console_view.js');
+
 const escapeAttribute = (text) => escapeHtml(text).replace(/"/g, '&quot;');
 
 class MarkupText {
