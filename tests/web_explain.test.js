@@ -284,8 +284,8 @@ test('by keyboard: the packets, and numbers given in the labelled box', async (t
   const answers = grids.map((grid) => columnOf(grid, game.chosen));
   const focused = await page.evaluate(() => document.activeElement.id);
   assert.equal(focused, 'typed', 'typing stays in the console');
-  const news = await page.evaluate(() => document.querySelector('#explanation-news').textContent);
-  assert.match(news, /^Comment je l'ai trouvé/);
+  const news = await page.evaluate(() => document.getElementById('spoken').lastElementChild.textContent);
+  assert.match(news, /Comment je l'ai trouvé\u00a0: l'explication est sous la console\.$/, 'the log says it is there');
   await checkSection(page, game);
   await checkPackets(page, grids, answers);
 
@@ -339,10 +339,10 @@ test('by keyboard: the packets, and numbers given in the labelled box', async (t
     await page.evaluate(() => [
       document.getElementById('explanation').hidden,
       document.getElementById('explanation').childElementCount,
-      document.getElementById('explanation-news').textContent,
+      document.getElementById('spoken').textContent.includes('Comment je'),
       document.querySelectorAll('.yours, #your-number').length,
     ]),
-    [true, 0, '', 0],
+    [true, 0, false, 0],
   );
 });
 

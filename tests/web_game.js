@@ -156,19 +156,30 @@ module.exports = {
   waitForStatus,
 };
 
-// A script for a page's prepare option: the settings that the page hands its
-// program go through wrap(settings), a function run in the page, whose result
-// the program gets. Chromium and Firefox only (engine.preload).
-function betweenPageAndProgram(wrap) {
-  function hook(wrap) {
-    let factory;
-    Object.defineProperty(window, 'createColumnTrick', {
+// A script for a page's prepare option: the page's script starts its
+// program through programStart(startProgram), a function run in the page that
+// is given the program's own start (the bundle's ColumnTrickPage.startProgram)
+// and returns the one the page is to use. Chromium and Firefox only
+// (engine.preload).
+function programInPage(programStart) {
+  function hook(programStart) {
+    let bundle;
+    Object.defineProperty(window, 'ColumnTrickPage', {
       configurable: true,
-      set: (value) => (factory = value),
-      get: () => (settings) => factory(wrap(settings)),
+      set: (value) => (bundle = value),
+      get: () => ({
+        ...bundle,
+        start: (options) => bundle.start({ ...options, startProgram: programStart(bundle.startProgram) }),
+      }),
     });
   }
-  return `(${hook})(${wrap})`;
+  return `(${hook})(${programStart})`;
 }
 
+// The same, for the settings that the page hands its program: they go
+// through wrap(settings), run in the page, whose result the program gets.
+const betweenPageAndProgram = (wrap) =>
+  programInPage(`(startProgram) => (settings) => startProgram((${wrap})(settings))`);
+
+module.exports.programInPage = programInPage;
 module.exports.betweenPageAndProgram = betweenPageAndProgram;

@@ -49,7 +49,7 @@ test('the opening is on screen before the program, which takes it over unchanged
     return {
       html: output.innerHTML,
       text: output.textContent,
-      running: typeof createColumnTrick !== 'undefined',
+      running: typeof ColumnTrickPage !== 'undefined',
       promptInView: box.height > 0 && box.bottom <= innerHeight,
     };
   });

@@ -24,6 +24,7 @@ const {
   UNEXPECTED_END,
   lastGrid,
   playToReveal,
+  programInPage,
   revealedIn,
   revealedNumber,
   screenText,
@@ -151,16 +152,11 @@ const cases = [
     name: 'a program that aborts still ends the run on the page',
     needs: 'preload',
     async run({ open }) {
-      // The module as if its program hit abort() once started.
-      const aborting = () =>
-        Object.defineProperty(window, 'createColumnTrick', {
-          configurable: true,
-          set() {},
-          get: () => (settings) => {
-            setTimeout(() => settings.onAbort('abort()'), 0);
-            return new Promise(() => {});
-          },
-        });
+      // The program as if it hit abort() once started.
+      const aborting = programInPage(() => (settings) => {
+        setTimeout(() => settings.onAbort('abort()'), 0);
+        return new Promise(() => {});
+      });
       const page = await open(undefined, DESKTOP, { prepare: aborting });
       assert.match(await waitForStatus(page), /code de sortie 1/);
       assert.equal(await focusedText(page), 'Rejouer');

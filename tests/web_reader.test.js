@@ -97,7 +97,7 @@ async function openReader(t, engine, name) {
 }
 
 for (const engine of engines) {
-  test(`${engine}: a whole game by ear, a re-prompt and the grid again on F2`, async (t) => {
+  test(`${engine}: a whole game by ear, with F2 after a re-prompt and after a grid`, async (t) => {
     const { reader, hear, answer } = await openReader(t, engine, 'game');
     let grid = heardGrid((await hear(GRID, 'the first grid', await answer(''))).text);
     const first = grid.said;
@@ -105,6 +105,10 @@ for (const engine of engines) {
     const columnOf = (grid) => grid.columns.findIndex((column) => column.includes(chosen)) + 1;
 
     await hear(REPROMPT, 'the re-prompt', await answer('4'));
+    // F2 after a re-prompt: the grid, its question, then the re-prompt.
+    const repeated = reader.mark();
+    await reader.key('F2');
+    await hear(`${first} ${REPROMPT}`, 'the grid, its question and the re-prompt again', repeated);
     grid = heardGrid((await hear(GRID, 'the second grid', await answer(String(columnOf(grid))))).text);
     const second = grid.said;
     const again = reader.mark();
@@ -119,8 +123,8 @@ for (const engine of engines) {
     await hear(ENDED, 'the end of the run', await answer(''));
     assertHeard(reader.speech.texts(), [
       [START],
-      [first],
-      [REPROMPT],
+      [first, 2],
+      [REPROMPT, 2],
       [second, 2],
       [third],
       [`est le : ${chosen}`],

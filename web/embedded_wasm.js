@@ -1,12 +1,16 @@
 // The program's WebAssembly, written into the script so that the page opens
 // from file:// too, where a separate .wasm cannot be fetched. It starts
-// compiling, away from the page's thread, as soon as this script runs.
-var columnTrickWasm = (function (base64) {
-  'use strict';
-  // Without WebAssembly the page says so (page.js); nothing to compile.
+// compiling, away from the page's thread, as soon as the script runs. The
+// build writes the module's base64 in (web/CMakeLists.txt).
+const base64 = '@WASM_BASE64@';
+
+function compile() {
+  // Without WebAssembly the page says so (program_run.js); nothing to compile.
   if (typeof WebAssembly !== 'object') return null;
   const bytes = Uint8Array.fromBase64
     ? Uint8Array.fromBase64(base64)
     : Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
   return WebAssembly.compile(bytes);
-})('@WASM_BASE64@');
+}
+
+export default compile();

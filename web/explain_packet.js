@@ -2,106 +2,96 @@
 // in the order gathered, three blocks of 9 each named after the column it
 // was, then the same packet dealt three to a row, so that places 10 to 18
 // are seen to fall on rows 4 to 6. All of it comes from the game read from
-// the grids (GameReading); the program's own gather is not restated here.
-// The global ExplainPacket; explain.js hands it its element helpers.
-(function () {
-  'use strict';
+// the grids (game_reading.js); the program's own gather is not restated here.
+import { ORDINALS, element, unseen } from './explain_dom.js';
 
-  const ORDINALS = ['1re', '2e', '3e'];
-  const PER_ROW = 3;
+const PER_ROW = 3;
 
-  // A number and its place, read "place 10 : 14, candidat".
-  function placed(dom, number, place, candidates) {
-    const { element, unseen } = dom;
-    const shown = candidates.has(number)
-      ? [element('span', { class: 'mark' }, String(number)), unseen(', candidat')]
-      : [String(number)];
-    return [
-      element('span', { class: 'place' }, unseen('place '), String(place)),
-      unseen('\u00a0: '),
-      element('span', { class: 'number' }, ...shown),
-    ];
+// A number and its place, read "place 10 : 14, candidat".
+function placed(number, place, candidates) {
+  const shown = candidates.has(number)
+    ? [element('span', { class: 'mark' }, String(number)), unseen(', candidat')]
+    : [String(number)];
+  return [
+    element('span', { class: 'place' }, unseen('place '), String(place)),
+    unseen('\u00a0: '),
+    element('span', { class: 'number' }, ...shown),
+  ];
+}
+
+const blockName = (block, named) =>
+  `La colonne ${block.column}` +
+  (block.column === named ? ', nommée, au milieu' : '') +
+  `\u00a0: places ${block.from} à ${block.to}`;
+
+function gathered(packet, named, candidates) {
+  const blocks = element('ol', { class: 'blocks' });
+  for (const block of packet.blocks) {
+    const places = element('ol', { class: 'places', start: String(block.from) });
+    for (let place = block.from; place <= block.to; place++) {
+      const number = packet.numbers[place - 1];
+      const isCandidate = candidates.has(number) ? { class: 'candidate' } : {};
+      places.append(element('li', isCandidate, ...placed(number, place, candidates)));
+    }
+    const isNamed = block.column === named ? { class: 'named' } : {};
+    const name = element('p', { class: 'block-name' }, blockName(block, named));
+    blocks.append(element('li', isNamed, name, places));
   }
+  return element(
+    'div',
+    { class: 'gathered' },
+    element('p', { class: 'part' }, 'Ramassé, de la place 1 à la place 27\u00a0:'),
+    blocks,
+  );
+}
 
-  const blockName = (block, named) =>
-    `La colonne ${block.column}` +
-    (block.column === named ? ', nommée, au milieu' : '') +
-    `\u00a0: places ${block.from} à ${block.to}`;
-
-  function gathered(dom, packet, named, candidates) {
-    const { element } = dom;
-    const blocks = element('ol', { class: 'blocks' });
-    for (const block of packet.blocks) {
-      const places = element('ol', { class: 'places', start: String(block.from) });
-      for (let place = block.from; place <= block.to; place++) {
+// Three row groups, one per block: the middle one, the named column, framed.
+function dealt(packet, named, candidates) {
+  const head = element('tr', {}, element('td'));
+  for (let column = 1; column <= PER_ROW; column++) {
+    const short = element('span', { 'aria-hidden': 'true' }, 'col. ');
+    head.append(element('th', { scope: 'col' }, unseen('Colonne '), short, String(column)));
+  }
+  const table = element(
+    'table',
+    { class: 'deal' },
+    element('caption', {}, 'Distribué, trois par ligne'),
+    element('thead', {}, head),
+  );
+  for (const block of packet.blocks) {
+    const group = element('tbody', block.column === named ? { class: 'named' } : {});
+    for (let first = block.from; first <= block.to; first += PER_ROW) {
+      const row = (first - 1) / PER_ROW + 1;
+      const rowHeader = element('th', { scope: 'row' }, unseen('Ligne '), String(row));
+      const line = element('tr', {}, rowHeader);
+      for (let place = first; place < first + PER_ROW; place++) {
         const number = packet.numbers[place - 1];
         const isCandidate = candidates.has(number) ? { class: 'candidate' } : {};
-        places.append(element('li', isCandidate, ...placed(dom, number, place, candidates)));
+        line.append(element('td', isCandidate, ...placed(number, place, candidates)));
       }
-      const isNamed = block.column === named ? { class: 'named' } : {};
-      const name = element('p', { class: 'block-name' }, blockName(block, named));
-      blocks.append(element('li', isNamed, name, places));
+      group.append(line);
     }
-    return element(
-      'div',
-      { class: 'gathered' },
-      element('p', { class: 'part' }, 'Ramassé, de la place 1 à la place 27\u00a0:'),
-      blocks,
-    );
+    table.append(group);
   }
+  return element('div', { class: 'dealt' }, table);
+}
 
-  // Three row groups, one per block: the middle one, the named column, framed.
-  function dealt(dom, packet, named, candidates) {
-    const { element, unseen } = dom;
-    const head = element('tr', {}, element('td'));
-    for (let column = 1; column <= PER_ROW; column++) {
-      const short = element('span', { 'aria-hidden': 'true' }, 'col. ');
-      head.append(element('th', { scope: 'col' }, unseen('Colonne '), short, String(column)));
-    }
-    const table = element(
-      'table',
-      { class: 'deal' },
-      element('caption', {}, 'Distribué, trois par ligne'),
-      element('thead', {}, head),
-    );
-    for (const block of packet.blocks) {
-      const group = element('tbody', block.column === named ? { class: 'named' } : {});
-      for (let first = block.from; first <= block.to; first += PER_ROW) {
-        const row = (first - 1) / PER_ROW + 1;
-        const rowHeader = element('th', { scope: 'row' }, unseen('Ligne '), String(row));
-        const line = element('tr', {}, rowHeader);
-        for (let place = first; place < first + PER_ROW; place++) {
-          const number = packet.numbers[place - 1];
-          const isCandidate = candidates.has(number) ? { class: 'candidate' } : {};
-          line.append(element('td', isCandidate, ...placed(dom, number, place, candidates)));
-        }
-        group.append(line);
-      }
-      table.append(group);
-    }
-    return element('div', { class: 'dealt' }, table);
-  }
-
-  // The packet between grid index and the next, its candidates those of the
-  // step before it, marked as in the grids.
-  function figure(dom, game, index) {
-    const { element } = dom;
-    const packet = game.packets[index];
-    const named = game.steps[index].named;
-    const candidates = new Set(game.steps[index].candidates);
-    const title = `packet-${index + 1}-title`;
-    return element(
-      'figure',
-      { class: 'packet', 'aria-labelledby': title },
-      element(
-        'figcaption',
-        { id: title },
-        `Le paquet entre la ${ORDINALS[index]} et la ${ORDINALS[index + 1]} grille`,
-      ),
-      gathered(dom, packet, named, candidates),
-      dealt(dom, packet, named, candidates),
-    );
-  }
-
-  globalThis.ExplainPacket = { figure };
-})();
+// The packet between grid index and the next, its candidates those of the
+// step before it, marked as in the grids.
+export function packetFigure(game, index) {
+  const packet = game.packets[index];
+  const named = game.steps[index].named;
+  const candidates = new Set(game.steps[index].candidates);
+  const title = `packet-${index + 1}-title`;
+  return element(
+    'figure',
+    { class: 'packet', 'aria-labelledby': title },
+    element(
+      'figcaption',
+      { id: title },
+      `Le paquet entre la ${ORDINALS[index]} et la ${ORDINALS[index + 1]} grille`,
+    ),
+    gathered(packet, named, candidates),
+    dealt(packet, named, candidates),
+  );
+}

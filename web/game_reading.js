@@ -5,92 +5,86 @@
 // block in the middle, rows 4 to 6. The last named column is the one whose
 // middle is the revealed number. So re-prompts, hexadecimal answers, signs
 // and blanks change nothing.
-// Loaded as a classic script (the global GameReading) and by node's tests.
-(function (exports) {
-  'use strict';
+import * as Output from './program_output.js';
 
-  const Output = typeof require === 'function' ? require('./program_output.js') : globalThis.ProgramOutput;
-  const { ROWS, COLUMNS } = Output;
-  const BLOCK = ROWS;
+const { ROWS, COLUMNS } = Output;
+const BLOCK = ROWS;
 
-  // The grids written before the revealed number, as rows of 3 numbers, and
-  // that number; null without a reveal.
-  function gridsAndReveal(text) {
-    const grids = [];
-    let rows = [];
-    for (const line of text.split('\n')) {
-      const revealed = Output.revealedNumber(line);
-      if (revealed !== null) return { grids, revealed };
-      const numbers = Output.rowNumbers(line.replace(/\r$/, ''));
-      rows = numbers ? [...rows, numbers] : [];
-      if (rows.length === ROWS) {
-        grids.push(rows);
-        rows = [];
-      }
+// The grids written before the revealed number, as rows of 3 numbers, and
+// that number; null without a reveal.
+function gridsAndReveal(text) {
+  const grids = [];
+  let rows = [];
+  for (const line of text.split('\n')) {
+    const revealed = Output.revealedNumber(line);
+    if (revealed !== null) return { grids, revealed };
+    const numbers = Output.rowNumbers(line.replace(/\r$/, ''));
+    rows = numbers ? [...rows, numbers] : [];
+    if (rows.length === ROWS) {
+      grids.push(rows);
+      rows = [];
     }
-    return null;
   }
+  return null;
+}
 
-  const columnOf = (grid, column) => grid.map((row) => row[column - 1]);
+const columnOf = (grid, column) => grid.map((row) => row[column - 1]);
 
-  // The packet that grid was gathered into and next dealt from: its 27
-  // numbers, place 1 first, and its three blocks of 9 in order, each the
-  // column of grid it was, with its places. Null if a block is no column.
-  function packetBetween(grid, next) {
-    const numbers = next.flat();
-    const blocks = [];
-    for (let from = 1; from <= numbers.length; from += BLOCK) {
-      const block = new Set(numbers.slice(from - 1, from - 1 + BLOCK));
-      let column = COLUMNS;
-      while (column > 0 && !columnOf(grid, column).every((number) => block.has(number))) column--;
-      if (column === 0) return null;
-      blocks.push({ column, from, to: from + BLOCK - 1 });
-    }
-    return { numbers, blocks };
+// The packet that grid was gathered into and next dealt from: its 27
+// numbers, place 1 first, and its three blocks of 9 in order, each the
+// column of grid it was, with its places. Null if a block is no column.
+function packetBetween(grid, next) {
+  const numbers = next.flat();
+  const blocks = [];
+  for (let from = 1; from <= numbers.length; from += BLOCK) {
+    const block = new Set(numbers.slice(from - 1, from - 1 + BLOCK));
+    let column = COLUMNS;
+    while (column > 0 && !columnOf(grid, column).every((number) => block.has(number))) column--;
+    if (column === 0) return null;
+    blocks.push({ column, from, to: from + BLOCK - 1 });
   }
+  return { numbers, blocks };
+}
 
-  // The game in three steps, one per grid: the column named, and the numbers
-  // that could still be the chosen one after that answer; and the two
-  // packets between the grids. Null until the revealed number is written, or
-  // if the text is not a whole game.
-  function readGame(text) {
-    const read = gridsAndReveal(text);
-    if (!read || read.grids.length !== 3) return null;
-    const { grids, revealed } = read;
-    const packets = [packetBetween(grids[0], grids[1]), packetBetween(grids[1], grids[2])];
-    if (packets.includes(null)) return null;
-    const last = grids[2][4].indexOf(revealed) + 1;
-    if (last === 0) return null;
-    const named = [...packets.map((packet) => packet.blocks[1].column), last];
+// The game in three steps, one per grid: the column named, and the numbers
+// that could still be the chosen one after that answer; and the two
+// packets between the grids. Null until the revealed number is written, or
+// if the text is not a whole game.
+export function readGame(text) {
+  const read = gridsAndReveal(text);
+  if (!read || read.grids.length !== 3) return null;
+  const { grids, revealed } = read;
+  const packets = [packetBetween(grids[0], grids[1]), packetBetween(grids[1], grids[2])];
+  if (packets.includes(null)) return null;
+  const last = grids[2][4].indexOf(revealed) + 1;
+  if (last === 0) return null;
+  const named = [...packets.map((packet) => packet.blocks[1].column), last];
 
-    let candidates = grids[0].flat();
-    const steps = grids.map((grid, index) => {
-      const inColumn = new Set(columnOf(grid, named[index]));
-      candidates = candidates.filter((number) => inColumn.has(number));
-      return { grid, named: named[index], candidates };
-    });
-    return { steps, packets, revealed };
-  }
+  let candidates = grids[0].flat();
+  const steps = grids.map((grid, index) => {
+    const inColumn = new Set(columnOf(grid, named[index]));
+    candidates = candidates.filter((number) => inColumn.has(number));
+    return { grid, named: named[index], candidates };
+  });
+  return { steps, packets, revealed };
+}
 
-  // The number a player says they chose, from what they typed: 1 to 27 in
-  // decimal digits, blanks around allowed; otherwise null.
-  function chosenNumber(typed) {
-    const match = /^\s*(\d{1,3})\s*$/.exec(typed);
-    const number = match ? Number(match[1]) : 0;
-    return number >= 1 && number <= ROWS * COLUMNS ? number : null;
-  }
+// The number a player says they chose, from what they typed: 1 to 27 in
+// decimal digits, blanks around allowed; otherwise null.
+export function chosenNumber(typed) {
+  const match = /^\s*(\d{1,3})\s*$/.exec(typed);
+  const number = match ? Number(match[1]) : 0;
+  return number >= 1 && number <= ROWS * COLUMNS ? number : null;
+}
 
-  // Where number was in each grid of game ({ row, column }, from 1), and the
-  // index of the first answer that did not name its column then: -1 when
-  // none, which is when it is the revealed number.
-  function follow(game, number) {
-    const places = game.steps.map(({ grid }) => {
-      const row = grid.findIndex((cells) => cells.includes(number));
-      return { row: row + 1, column: grid[row].indexOf(number) + 1 };
-    });
-    const leftAt = game.steps.findIndex((step, index) => step.named !== places[index].column);
-    return { number, places, leftAt };
-  }
-
-  Object.assign(exports, { readGame, chosenNumber, follow });
-})(typeof module === 'object' ? module.exports : (globalThis.GameReading = {}));
+// Where number was in each grid of game ({ row, column }, from 1), and the
+// index of the first answer that did not name its column then: -1 when
+// none, which is when it is the revealed number.
+export function follow(game, number) {
+  const places = game.steps.map(({ grid }) => {
+    const row = grid.findIndex((cells) => cells.includes(number));
+    return { row: row + 1, column: grid[row].indexOf(number) + 1 };
+  });
+  const leftAt = game.steps.findIndex((step, index) => step.named !== places[index].column);
+  return { number, places, leftAt };
+}

@@ -1,19 +1,17 @@
 // The reading of a game, on transcripts of the console program with the deal
 // fixed (1 to 27 in order), played through pipes as a person would: looking at
 // each grid before answering.
-'use strict';
-
-const assert = require('node:assert/strict');
-const { spawn, spawnSync } = require('node:child_process');
-const fs = require('node:fs');
-const path = require('node:path');
-const test = require('node:test');
-const { chosenNumber, follow, readGame } = require('./game_reading.js');
-const Output = require('./program_output.js');
+import assert from 'node:assert/strict';
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import test from 'node:test';
+import { chosenNumber, follow, readGame } from './game_reading.js';
+import * as Output from './program_output.js';
 
 const native =
   process.env.COLUMN_TRICK_NATIVE ||
-  path.join(__dirname, '../build-test/tests/zero-deal/column-trick');
+  path.join(import.meta.dirname, '../build-test/tests/zero-deal/column-trick');
 const skip = !fs.existsSync(native) &&
   `${native} is not built: cmake --build build-test --target column_trick_zero_deal`;
 

@@ -1,9 +1,7 @@
 // The few DOM calls the console view makes, answered with markup, so that the
 // build can run the view under node and write what it lays out into
 // index.html (prerender.js): elements, text, and markup inserted whole.
-'use strict';
-
-const { escapeHtml } = require('./console_view.js');
+import { escapeHtml } from './console_view.js';
 
 const escapeAttribute = (text) => escapeHtml(text).replace(/"/g, '&quot;');
 
@@ -66,7 +64,7 @@ class MarkupElement {
   }
 }
 
-class MarkupDocument {
+export class MarkupDocument {
   createElement(tag) {
     return new MarkupElement(this, tag);
   }
@@ -75,5 +73,3 @@ class MarkupDocument {
     return new MarkupText(data);
   }
 }
-
-module.exports = { MarkupDocument };

@@ -4,12 +4,10 @@
 // program runs.
 //
 //   node prerender.js index.html opening-bytes site/index.html
-'use strict';
-
-const fs = require('node:fs');
-const ConsoleView = require('./console_view.js');
-const { MarkupDocument } = require('./markup_dom.js');
-const { OutputText } = require('./terminal.js');
+import fs from 'node:fs';
+import { ConsoleView } from './console_view.js';
+import { MarkupDocument } from './markup_dom.js';
+import { OutputText } from './terminal.js';
 
 const [template, opening, output] = process.argv.slice(2);
 const html = fs.readFileSync(template, 'utf8');

@@ -2,17 +2,15 @@
 // against what the console program itself writes, with its deal fixed: each
 // text and shape by name, so that a change to one of the program's texts
 // names what the page would no longer recognise.
-'use strict';
-
-const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
-const fs = require('node:fs');
-const path = require('node:path');
-const { test } = require('node:test');
-const Output = require('./program_output.js');
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import * as Output from './program_output.js';
 
 const native =
-  process.env.COLUMN_TRICK_NATIVE || path.join(__dirname, '../build-test/tests/zero-deal/column-trick');
+  process.env.COLUMN_TRICK_NATIVE || path.join(import.meta.dirname, '../build-test/tests/zero-deal/column-trick');
 const skip = !fs.existsSync(native) && `${native} is not built: cmake --build build-test --target column_trick_zero_deal`;
 
 // The program's standard output and error for the lines given, line ends as LF.

@@ -8,68 +8,68 @@
 // closing). The program writes all it has before each read, so one write is
 // one utterance, heard whole.
 //
-// The page hands over what the program writes on standard output
-// (programWrote) and on standard error (errorWrote), and clears the log on a
-// new run (clear); the page's own status lines (#status, #explanation-news)
-// are said when they change. All of it goes through this one log so that it is said in the order
-// it happened: two live regions are read in whatever order the screen reader
+// The runs hand over what the program writes on standard output
+// (programWrote) and on standard error (errorWrote), and clear the log on a
+// new run (clear); what the page itself has to say (the end of a run, the
+// explanation's arrival) is handed over by the code that decides it (say).
+// All of it goes through this one log so that it is said in the order it
+// happened: two live regions are read in whatever order the screen reader
 // takes them.
-// Loaded as a classic script (the global Spoken) and by node's tests.
-(function (exports) {
-  'use strict';
+import * as Output from './program_output.js';
 
-  const Output = typeof require === 'function' ? require('./program_output.js') : globalThis.ProgramOutput;
+function gridWords(rows) {
+  const columns = [0, 1, 2].map(
+    (column) => `Colonne ${column + 1} : ${rows.map((row) => row[column]).join(', ')}.`,
+  );
+  return columns.join(' ');
+}
 
-  function gridWords(rows) {
-    const columns = [0, 1, 2].map(
-      (column) => `Colonne ${column + 1} : ${rows.map((row) => row[column]).join(', ')}.`,
-    );
-    return columns.join(' ');
-  }
-
-  // One write of the program, as what is said of it: each whole grid in it,
-  // then its last line of words; and whether that line asks a question. The
-  // banner's and the rules' lines say nothing that the start's prompt needs.
-  function reading(text) {
-    const words = [];
-    let rows = [];
-    let last = '';
-    for (const raw of text.split('\n')) {
-      const line = raw.replace(/\r$/, '');
-      const shape = Output.shapeLine(line);
-      if (shape.kind === 'row') {
-        rows.push(shape.cells);
-        if (rows.length === Output.ROWS) {
-          words.push(gridWords(rows));
-          rows = [];
-        }
-        continue;
+// One write of the program, as what is said of it: each whole grid in it,
+// then its last line of words; and whether that line asks a question. The
+// banner's and the rules' lines say nothing that the start's prompt needs.
+function reading(text) {
+  const words = [];
+  let rows = [];
+  let last = '';
+  for (const raw of text.split('\n')) {
+    const line = raw.replace(/\r$/, '');
+    const shape = Output.shapeLine(line);
+    if (shape.kind === 'row') {
+      rows.push(shape.cells);
+      if (rows.length === Output.ROWS) {
+        words.push(gridWords(rows));
+        rows = [];
       }
-      rows = [];
-      if (line.trim() !== '' && shape.kind !== 'banner') last = line;
+      continue;
     }
-    // The prompts end in " :", for the eye: the player answers after it.
-    if (last) words.push(last.replace(Output.QUESTION_END, '').replace(/\s+/g, ' ').trim());
-    return { said: words.join(' '), grid: words.length > 1 ? words[0] : null, asks: Output.asksQuestion(last) };
+    rows = [];
+    if (line.trim() !== '' && shape.kind !== 'banner') last = line;
   }
+  // The prompts end in " :", for the eye: the player answers after it.
+  if (last) words.push(last.replace(Output.QUESTION_END, '').replace(/\s+/g, ' ').trim());
+  return { said: words.join(' '), grid: words.length > 1 ? words[0] : null, asks: Output.asksQuestion(last) };
+}
 
-  const utterance = (text) => reading(text).said;
-  exports.utterance = utterance;
+export const utterance = (text) => reading(text).said;
 
-  if (typeof document !== 'object') return;
-  const log = document.getElementById('spoken');
-  // Firefox takes in the changes of a page at its next frame, and of two
-  // paragraphs added before it, Orca hears only the last: what is said in
-  // one moment (the reveal and the news of the explanation, an error report
-  // and the end of the run) is one paragraph.
-  const MOMENT_MS = 100;
-  // A moment's paragraph grows no longer than this: the re-prompts of a paste
-  // of thousands of lines all come in one moment, and a paragraph growing
-  // with each would cost the square of the paste. A grid and its question
-  // take a fifth of it.
-  const LONGEST_MOMENT = 1000;
+// Firefox takes in the changes of a page at its next frame, and of two
+// paragraphs added before it, Orca hears only the last: what is said in
+// one moment (the reveal and the news of the explanation, an error report
+// and the end of the run) is one paragraph.
+const MOMENT_MS = 100;
+// A moment's paragraph grows no longer than this: the re-prompts of a paste
+// of thousands of lines all come in one moment, and a paragraph growing
+// with each would cost the square of the paste. A grid and its question
+// take a fifth of it.
+const LONGEST_MOMENT = 1000;
+
+// log: the hidden element whose paragraphs are said.
+export function createSpokenLog(log) {
   let paragraph = null;
   let report = null;
+  // The grid asked about with its question, and what the program waits on.
+  let asked = null;
+  let waitedOn = '';
 
   function say(text) {
     if (paragraph && paragraph.firstChild.length + text.length <= LONGEST_MOMENT) {
@@ -77,37 +77,20 @@
       words.appendData((/[.?!:]$/.test(words.data) ? ' ' : '. ') + text);
       return;
     }
-    paragraph = document.createElement('p');
+    paragraph = log.ownerDocument.createElement('p');
     paragraph.textContent = text;
     log.append(paragraph);
     setTimeout(() => (paragraph = null), MOMENT_MS);
   }
 
-  // F2 in the text box says again what the program waits on: the grid asked
-  // about and its question, the re-prompt after it if there was one. A
-  // screen reader's own commands cannot: Orca 43 says no field's
-  // description with "where am I" in a page's form, says each change of it
-  // at once (the grid twice), and reviews its last announcements only
-  // outside the form.
-  const REPEAT_KEY = 'F2';
-  const typed = document.getElementById('typed');
-  let asked = null;
-  let waitedOn = '';
-
   function programWrote(text) {
     const { said, grid, asks } = reading(text);
     if (said === '') return;
     say(said);
-    if (grid) asked = grid;
+    if (grid) asked = said;
     else if (!asks) asked = null;
     waitedOn = asked && !grid ? `${asked} ${said}` : said;
   }
-
-  typed.addEventListener('keydown', (event) => {
-    if (event.key !== REPEAT_KEY || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
-    event.preventDefault();
-    if (waitedOn !== '') say(waitedOn);
-  });
 
   // Standard error, after the cue that the console shows before it.
   function errorWrote(text) {
@@ -115,6 +98,16 @@
     if (words === '') return;
     say(report === paragraph && paragraph ? words : 'Sortie d’erreur : ' + words);
     report = paragraph;
+  }
+
+  // Said again, on the player's request (F2 in the text box): what the
+  // program waits on, the grid asked about and its question, with the
+  // re-prompt after it if there was one. A screen reader's own commands
+  // cannot: Orca 43 says no field's description with "where am I" in a
+  // page's form, says each change of it at once (the grid twice), and
+  // reviews its last announcements only outside the form.
+  function repeat() {
+    if (waitedOn !== '') say(waitedOn);
   }
 
   function clear() {
@@ -125,17 +118,5 @@
     report = null;
   }
 
-  // What the page itself says: its status at the end of a run, and the news
-  // that the explanation is there, which explain.js writes right after the
-  // reveal reaches programWrote.
-  for (const id of ['status', 'explanation-news']) {
-    const element = document.getElementById(id);
-    new MutationObserver(() => {
-      if (element.textContent !== '') say(element.textContent);
-    }).observe(element, { childList: true, characterData: true, subtree: true });
-  }
-
-  exports.programWrote = programWrote;
-  exports.errorWrote = errorWrote;
-  exports.clear = clear;
-})(typeof module === 'object' ? module.exports : (globalThis.Spoken = {}));
+  return { programWrote, errorWrote, say, repeat, clear };
+}

@@ -1,15 +1,14 @@
 // What the page says of each write of the program, on the writes of the
 // console program with the deal fixed (tests/data): a grid column by column,
 // then the line it waits on, without the " :" that ends a prompt.
-'use strict';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import test from 'node:test';
+import * as Output from './program_output.js';
+import { createSpokenLog, utterance } from './spoken.js';
 
-const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
-const test = require('node:test');
-const { utterance } = require('./spoken.js');
-
-const transcript = fs.readFileSync(path.join(__dirname, '../tests/data/zero_deal_2_2_2.txt'), 'latin1');
+const transcript = fs.readFileSync(path.join(import.meta.dirname, '../tests/data/zero_deal_2_2_2.txt'), 'latin1');
 
 // The program's writes, each up to the read that follows it.
 function writes(text) {
@@ -60,4 +59,52 @@ test('rows cut short are no grid, and the banner says nothing', () => {
   assert.equal(utterance(eight), question);
   const banner = transcript.slice(0, transcript.indexOf('Le programme'));
   assert.equal(utterance(banner), '');
+});
+
+// Just enough of a log element for createSpokenLog: its paragraphs' text.
+function logElement() {
+  const paragraphs = [];
+  const textNode = (data) => ({
+    data,
+    get length() {
+      return this.data.length;
+    },
+    appendData(more) {
+      this.data += more;
+    },
+  });
+  const createElement = () => ({
+    set textContent(text) {
+      this.firstChild = textNode(text);
+    },
+  });
+  return {
+    ownerDocument: { createElement },
+    append: (paragraph) => paragraphs.push(paragraph),
+    replaceChildren: () => paragraphs.splice(0),
+    said: () => paragraphs.map((paragraph) => paragraph.firstChild.data).join(' '),
+  };
+}
+
+test('F2 says again what the program waits on: the grid, its question, the re-prompt after it', () => {
+  const log = logElement();
+  const spoken = createSpokenLog(log);
+  const [opening, first, second] = writes(transcript);
+  const again = () => {
+    const before = log.said();
+    spoken.repeat();
+    return log.said().slice(before.length).replace(/^[.]? /, '');
+  };
+  spoken.programWrote(opening);
+  assert.equal(again(), utterance(Output.START));
+  spoken.programWrote(first);
+  assert.equal(again(), utterance(first));
+  spoken.programWrote(Output.REPROMPT);
+  assert.equal(again(), `${utterance(first)} ${utterance(Output.REPROMPT)}`);
+  spoken.programWrote(Output.REPROMPT);
+  assert.equal(again(), `${utterance(first)} ${utterance(Output.REPROMPT)}`, 'the grid once, the last re-prompt');
+  spoken.programWrote(second);
+  assert.equal(again(), utterance(second));
+  spoken.clear();
+  assert.equal(again(), '', 'nothing to say again on a new run');
 });

@@ -1,15 +1,13 @@
 // The console's line discipline: node --test web/
-'use strict';
-
-const assert = require('node:assert/strict');
-const test = require('node:test');
-const {
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import {
   InputQueue,
   OutputText,
   splitPaste,
   endOfFileBytes,
   digitRowKey,
-} = require('./terminal.js');
+} from './terminal.js';
 
 const text = (bytes) => Buffer.from(bytes).toString('latin1');
 // What a read gives, or 'waiting' if it has not settled once every promise

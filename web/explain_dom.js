@@ -1,0 +1,13 @@
+// The element helpers of "Comment je l'ai trouvé": its parts are built from
+// the game read, never from markup.
+export function element(tag, attributes, ...children) {
+  const node = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes || {})) node.setAttribute(name, value);
+  node.append(...children);
+  return node;
+}
+
+// Read by a screen reader, not shown: what the layout already says.
+export const unseen = (text) => element('span', { class: 'visually-hidden' }, text);
+
+export const ORDINALS = ['1re', '2e', '3e'];
