@@ -8,21 +8,13 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
-const { DESKTOP, PHONE, site, useBrowser } = require('./web_driver.js');
-const { FIRST, START, waitForPrompt, waitForStatus } = require('./web_game.js');
+const { DESKTOP, PHONE, axeViolations, site, useBrowser } = require('./web_driver.js');
+const { FIRST, START, answer, waitForPrompt, waitForStatus } = require('./web_game.js');
 
 const shared = useBrowser();
 const shots = path.dirname(site);
-const axeSource = fs.readFileSync(path.join(__dirname, '..', 'web/node_modules/axe-core/axe.min.js'), 'utf8');
-
-async function answer(page, line) {
-  await page.evaluate(() => document.getElementById('typed').focus());
-  await page.type(line);
-  await page.press('Enter');
-}
 
 const darkOrLight = (scheme) => (raw) => raw.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
 
@@ -115,46 +107,32 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   assert.equal(find(tree, 'textbox').length, 0, 'no text box once the run is over');
 });
 
-// axe-core's violations on the page as it stands, in a short form.
-async function violations(page) {
-  await page.evaluate(axeSource);
-  const found = await page.evaluate(async () => {
-    const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa'];
-    tags.push('best-practice');
-    const result = await window.axe.run(document, { runOnly: { type: 'tag', values: tags } });
-    return result.violations.map(
-      (rule) => `${rule.id}: ${rule.nodes.map((node) => node.target).join(', ')}`,
-    );
-  });
-  return found;
-}
-
 test('axe finds no violation at any stage, in both themes, on a phone and a desktop', async (t) => {
   for (const viewport of [PHONE, DESKTOP]) {
     for (const scheme of ['light', 'dark']) {
       const where = `${viewport.width}px ${scheme}`;
       const page = await shared.open(t, { viewport, setup: darkOrLight(scheme) });
       await waitForPrompt(page, START);
-      assert.deepEqual(await violations(page), [], `${where}, at the start`);
+      assert.deepEqual(await axeViolations(page), [], `${where}, at the start`);
       await answer(page, '');
       await waitForPrompt(page, FIRST);
-      assert.deepEqual(await violations(page), [], `${where}, at a question`);
+      assert.deepEqual(await axeViolations(page), [], `${where}, at a question`);
       await page.chromium.click('summary');
-      assert.deepEqual(await violations(page), [], `${where}, "Comment ça marche" open`);
+      assert.deepEqual(await axeViolations(page), [], `${where}, "Comment ça marche" open`);
       await answer(page, '2');
       await answer(page, '2');
       await answer(page, '2');
       await answer(page, '');
       await answer(page, '');
       assert.match(await waitForStatus(page), /code de sortie 0/);
-      assert.deepEqual(await violations(page), [], `${where}, at the end`);
+      assert.deepEqual(await axeViolations(page), [], `${where}, at the end`);
       await page.chromium.click('#replay');
       await waitForPrompt(page, START);
       await answer(page, '');
       await waitForPrompt(page, FIRST);
       await answer(page, '7x');
       await waitForStatus(page);
-      assert.deepEqual(await violations(page), [], `${where}, after an error report`);
+      assert.deepEqual(await axeViolations(page), [], `${where}, after an error report`);
     }
   }
 });

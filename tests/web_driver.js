@@ -314,4 +314,20 @@ function useBrowser(engine = chromium) {
   return shared;
 }
 
-module.exports = { DESKTOP, PHONE, chromium, engines, site, startStaticServer, useBrowser };
+// --- axe-core ---------------------------------------------------------------
+
+// The rules every page and every state of it is held to: WCAG 2.0, 2.1 and
+// 2.2 at levels A and AA, and axe's best practice.
+const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa', 'best-practice'];
+const axeSource = fs.readFileSync(path.join(root, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
+
+// axe-core's violations on the page as it stands, each as "rule: targets".
+async function axeViolations(page) {
+  await page.evaluate(axeSource);
+  return page.evaluate(async (tags) => {
+    const result = await window.axe.run(document, { runOnly: { type: 'tag', values: tags } });
+    return result.violations.map((rule) => `${rule.id}: ${rule.nodes.map((node) => node.target).join(', ')}`);
+  }, AXE_TAGS);
+}
+
+module.exports = { DESKTOP, PHONE, axeViolations, chromium, engines, site, startStaticServer, useBrowser };

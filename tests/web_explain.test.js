@@ -10,15 +10,11 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
-const { site, useBrowser } = require('./web_driver.js');
-const { CLOSING, FIRST, LATER, REVEALED, START, columnOf, gridRows, lastGrid, revealedIn, waitForPrompt } =
-  require('./web_game.js');
+const { axeViolations, site, useBrowser } = require('./web_driver.js');
+const { CLOSING, START, columnOf, playToReveal, waitForPrompt } = require('./web_game.js');
 
-const root = path.join(__dirname, '..');
-const axeSource = fs.readFileSync(path.join(root, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
 const shots = path.dirname(site);
 const TITLE = "Comment je l'ai trouvé";
 
@@ -30,24 +26,15 @@ const sectionShown = (page) =>
     return !section.hidden && section.childElementCount > 0;
   });
 
-// Plays truthfully for a number picked on the first grid, up to the reveal;
-// send(line) types or taps a line. The section must not show before.
-async function playToReveal(page, send) {
-  let text = await waitForPrompt(page, START);
-  await send('');
-  text = await waitForPrompt(page, FIRST, text.length);
-  const first = lastGrid(text);
-  const chosen = first[Math.floor(Math.random() * 9)][Math.floor(Math.random() * 3)];
-  for (let question = 1; question <= 3; question++) {
+// Plays truthfully for a number picked on the first grid, up to the reveal
+// and the explanation; send(line) types or taps a line. The section must not
+// show before.
+async function playToExplanation(page, send) {
+  const notYet = async (question) =>
     assert.equal(await sectionShown(page), false, `shown at question ${question}`);
-    await send(String(columnOf(lastGrid(text), chosen)));
-    text = await waitForPrompt(page, question < 3 ? LATER : REVEALED, text.length);
-  }
-  assert.equal(revealedIn(text), chosen);
+  const game = await playToReveal(page, () => send(''), (column) => send(String(column)), notYet);
   await page.waitFor(() => !document.getElementById('explanation').hidden);
-  const rows = gridRows(text);
-  const grids = [0, 9, 18].map((start) => rows.slice(start, start + 9));
-  return { chosen, grids };
+  return game;
 }
 
 // The section as the accessibility tree has it.
@@ -103,15 +90,6 @@ const readPackets = (tree) =>
 
 const shoot = async (page, name) =>
   (await page.chromium.$('#explanation')).screenshot({ path: path.join(shots, name) });
-
-async function axeViolations(page) {
-  await page.evaluate(axeSource);
-  return page.evaluate(async () => {
-    const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
-    const results = await axe.run(document, { runOnly: { type: 'tag', values: tags } });
-    return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-  });
-}
 
 // What the tree says of each grid, checked against the game: the grid as the
 // console showed it, the column named (the chosen number's), and 9, 3 and 1
@@ -276,7 +254,7 @@ function checkLayout(layout, beside) {
 
 test('by keyboard: the packets, and numbers given in the labelled box', async (t) => {
   const page = await shared.open(t);
-  const game = await playToReveal(page, async (line) => {
+  const game = await playToExplanation(page, async (line) => {
     await page.type(line);
     await page.press('Enter');
   });
@@ -348,7 +326,7 @@ test('by keyboard: the packets, and numbers given in the labelled box', async (t
 
 test('by taps on a 320-px phone: whole on screen, a number tapped in the grid', async (t) => {
   const page = await shared.open(t, { viewport: { width: 320, height: 640, phone: true } });
-  const game = await playToReveal(page, (line) => page.chromium.tap(`#keys button[data-line="${line}"]`));
+  const game = await playToExplanation(page, (line) => page.chromium.tap(`#keys button[data-line="${line}"]`));
   const { grids } = game;
   const answers = grids.map((grid) => columnOf(grid, game.chosen));
   await checkSection(page, game);

@@ -22,21 +22,38 @@ const waitForStatus = (page) => page.waitFor(() => document.getElementById('stat
 // How many times the program has waited for a line.
 const readsSoFar = (page) => page.evaluate(() => Number(document.getElementById('console').dataset.reads || 0));
 
+// The read count at the prompt last waited for on each page.
+const promptSeen = new WeakMap();
+
 // Waits until the program waits for a line after writing what is given (a
-// string or a regular expression that the console's text ends with), the
-// text grown past since characters; returns the text.
-async function waitForPrompt(page, ending, since = 0) {
+// string or a regular expression that the console's text ends with), at a
+// read later than the sinceReads-th (the page's count, data-reads); returns
+// the text.
+async function waitForPrompt(page, ending, sinceReads = 0) {
   const source = typeof ending === 'string' ? { text: ending } : { regex: ending.source };
-  await page.waitFor(
-    ({ text, regex, since }) => {
-      if (document.getElementById('console').dataset.program !== 'waiting') return false;
+  const reads = await page.waitFor(
+    ({ text, regex, sinceReads }) => {
+      const screen = document.getElementById('console');
+      if (screen.dataset.program !== 'waiting' || Number(screen.dataset.reads) <= sinceReads) return false;
       const shown = document.getElementById('output').textContent;
-      if (shown.length <= since) return false;
-      return text !== undefined ? shown.endsWith(text) : new RegExp(regex).test(shown);
+      const at = text !== undefined ? shown.endsWith(text) : new RegExp(regex).test(shown);
+      return at && Number(screen.dataset.reads);
     },
-    { ...source, since },
+    { ...source, sinceReads },
   );
+  promptSeen.set(page, reads);
   return screenText(page);
+}
+
+// The same, at a read later than the prompt last waited for on this page: the
+// one that an answer to it brings, never that prompt again.
+const waitForNextPrompt = (page, ending) => waitForPrompt(page, ending, promptSeen.get(page) || 0);
+
+// Types a line into the console, focused as a click there would, and Enter.
+async function answer(page, line) {
+  await page.evaluate(() => document.getElementById('typed').focus());
+  await page.type(line);
+  await page.press('Enter');
 }
 
 // Every grid row in the text, each as its 3 numbers.
@@ -61,24 +78,29 @@ const REVEALED = new RegExp(Output.REVEAL.replace(/[?]/g, '\\?') + '\\d+$');
 
 // From the start prompt to the reveal, answering truthfully for a number
 // picked on the first grid: start() presses Enter, answer(column, question)
-// answers. Returns the text and the number chosen.
-async function playToReveal(page, start, answer) {
+// answers, and atQuestion(question), if given, looks at the page first.
+// Returns the text, the number chosen and the three grids.
+async function playToReveal(page, start, answer, atQuestion = async () => {}) {
   let text = await waitForPrompt(page, Output.START);
   await start();
-  text = await waitForPrompt(page, Output.FIRST, text.length);
+  text = await waitForNextPrompt(page, Output.FIRST);
   const grid = lastGrid(text);
   const chosen = grid[Math.floor(Math.random() * 9)][Math.floor(Math.random() * 3)];
   let column = columnOf(grid, chosen);
+  await atQuestion(1);
   await answer(column, 1);
   for (let question = 2; question <= 3; question++) {
-    text = await waitForPrompt(page, Output.LATER, text.length);
+    text = await waitForNextPrompt(page, Output.LATER);
     assert.ok(text.includes(`  :  ${column}\n`), 'the answer is echoed on its prompt line');
     column = columnOf(lastGrid(text), chosen);
+    await atQuestion(question);
     await answer(column, question);
   }
-  text = await waitForPrompt(page, REVEALED, text.length);
+  text = await waitForNextPrompt(page, REVEALED);
   assert.equal(revealedIn(text), chosen, 'the revealed number is the one chosen');
-  return { text, chosen };
+  const rows = gridRows(text);
+  const grids = [0, 9, 18].map((first) => rows.slice(first, first + 9));
+  return { text, chosen, grids };
 }
 
 // Types a line and Enter.
@@ -140,6 +162,7 @@ async function timePaste(page, count) {
 module.exports = {
   ...Output,
   REVEALED,
+  answer,
   columnOf,
   gridRows,
   lastGrid,
@@ -152,6 +175,7 @@ module.exports = {
   typeLine,
   typeToEnd,
   typeToReveal,
+  waitForNextPrompt,
   waitForPrompt,
   waitForStatus,
 };

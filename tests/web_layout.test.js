@@ -12,7 +12,7 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
 const { site, useBrowser } = require('./web_driver.js');
-const { FIRST, LATER, REVEALED, START, waitForPrompt, waitForStatus } = require('./web_game.js');
+const { FIRST, LATER, REVEALED, START, answer, waitForNextPrompt, waitForPrompt, waitForStatus } = require('./web_game.js');
 
 const shared = useBrowser();
 const shots = path.dirname(site);
@@ -24,13 +24,6 @@ const zoomed = (percent, width, height) => ({
   height: Math.round((height * 100) / percent),
   deviceScaleFactor: percent / 100,
 });
-
-// Types a line into the console, focused as a click there would.
-async function answer(page, line) {
-  await page.evaluate(() => document.getElementById('typed').focus());
-  await page.type(line);
-  await page.press('Enter');
-}
 
 // What might be wrong with the layout as it stands: sideways scroll, text
 // outside the console, sizes too small on a phone, a grid row broken.
@@ -91,10 +84,10 @@ test('legible from 320 px to a desktop, in landscape and at 200 % zoom', async (
     if (name === 'landscape') await page.screenshot(path.join(shots, 'landscape.png'));
     for (const line of ['1', '2']) {
       await answer(page, line);
-      text = await waitForPrompt(page, LATER, text.length);
+      text = await waitForNextPrompt(page, LATER);
     }
     await answer(page, '3');
-    await waitForPrompt(page, REVEALED, text.length);
+    await waitForNextPrompt(page, REVEALED);
     if (name === '320') await page.screenshot(path.join(shots, 'phone-reveal.png'));
     assert.deepEqual(await layoutFaults(page, isPhone), [], name);
   }
@@ -134,7 +127,7 @@ test('on short screens and zoomed in, the newest grid and the typing line show',
       else assert.match(name, /400 %/, `${name}: only at 400 % may the grid not fit`);
       if (line === '') break;
       await answer(page, line);
-      text = await waitForPrompt(page, LATER, text.length);
+      text = await waitForNextPrompt(page, LATER);
     }
     if (name.startsWith('400')) await page.screenshot(path.join(shots, 'zoom-400.png'));
   }

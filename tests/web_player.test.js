@@ -26,6 +26,7 @@ const {
   typeLine,
   typeToEnd,
   typeToReveal,
+  waitForNextPrompt,
   waitForPrompt,
   waitForStatus,
 } = require('./web_game.js');
@@ -109,11 +110,11 @@ test('a tap on a column, like an on-screen key, sends what was typed before it',
   await page.type('1');
   const box = await cellBox(page, 5, 2);
   await page.tap(box.x + box.width / 2, box.y + box.height / 2);
-  text = await waitForPrompt(page, REPROMPT, text.length);
+  text = await waitForNextPrompt(page, REPROMPT);
   assert.ok(text.endsWith(FIRST + '12\n' + REPROMPT), 'the line typed, then the column: 12');
   await page.type('2');
   await tapKey(page, '3');
-  assert.ok((await waitForPrompt(page, REPROMPT, text.length)).endsWith(REPROMPT + '23\n' + REPROMPT));
+  assert.ok((await waitForNextPrompt(page, REPROMPT)).endsWith(REPROMPT + '23\n' + REPROMPT));
   assert.equal(await typedValue(page), '');
 });
 
@@ -125,7 +126,7 @@ test('after a touch, a hardware keyboard types into the console', async (t) => {
   let text = await waitForPrompt(page, FIRST);
   await page.type('2');
   await page.press('Enter');
-  text = await waitForPrompt(page, LATER, text.length);
+  text = await waitForNextPrompt(page, LATER);
   assert.ok(text.includes(FIRST + '2\n'), 'the answer typed on the keyboard is taken');
   assert.equal(
     await page.evaluate(() => document.getElementById('typed').inputMode),
@@ -252,7 +253,7 @@ test('the digit row types digits on AZERTY, Shift keeps its sign; a wrong answer
   await azertyKey(page, 2);
   assert.equal(await typedValue(page), '2');
   await page.press('Enter');
-  text = await waitForPrompt(page, LATER, text.length);
+  text = await waitForNextPrompt(page, LATER);
   assert.ok(text.includes(FIRST + '2\n'), 'the answer 2 is taken');
 
   await typeLine(page, 'a');

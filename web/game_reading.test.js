@@ -8,6 +8,11 @@ import path from 'node:path';
 import test from 'node:test';
 import { chosenNumber, follow, readGame } from './game_reading.js';
 import * as Output from './program_output.js';
+import webGame from '../tests/web_game.js';
+
+// The grids as the browser tests read them (line ends as LF).
+const { columnOf } = webGame;
+const lastGrid = (text) => webGame.lastGrid(text.replace(/\r\n/g, '\n'));
 
 const native =
   process.env.COLUMN_TRICK_NATIVE ||
@@ -16,14 +21,6 @@ const skip = !fs.existsSync(native) &&
   `${native} is not built: cmake --build build-test --target column_trick_zero_deal`;
 
 const lastLine = (text) => text.slice(text.lastIndexOf('\n') + 1);
-const lastGrid = (text) =>
-  text
-    .split('\r\n')
-    .map(Output.rowNumbers)
-    .filter(Boolean)
-    .slice(-9);
-const columnOf = (grid, number) => grid.find((row) => row.includes(number)).indexOf(number) + 1;
-
 // A whole game; answer(grid, question) gives the line typed at each question.
 function play(answer) {
   return new Promise((resolve, reject) => {
