@@ -11,7 +11,19 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
 const { DESKTOP, PHONE, axeViolations, site, useBrowser } = require('./web_driver.js');
-const { FIRST, START, answer, waitForPrompt, waitForStatus } = require('./web_game.js');
+const {
+  BANNER_WORDS,
+  FIRST,
+  INCORRECT_NUMBER,
+  QUESTION_END,
+  START,
+  answer,
+  errorReport,
+  waitForPrompt,
+  waitForStatus,
+} = require('./web_game.js');
+
+const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 const shared = useBrowser();
 const shots = path.dirname(site);
@@ -83,14 +95,13 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   assert.equal(
     heard(spoken),
     `${START} Colonne 1 : ${column(0)}. Colonne 2 : ${column(1)}. Colonne 3 : ${column(2)}. ` +
-      'Dans quelle colonne se trouve votre numero ?',
+      FIRST.replace(QUESTION_END, ''),
     'the log says the start, then the table column by column and its question',
   );
 
   const text = heard(log);
   assert.doesNotMatch(text, /[|/]/, 'no bars or frame heard');
-  const banner = ['Bienvenue chere utilisateur', 'Developpeur : Brintlecask'];
-  for (const words of [...banner, START, FIRST.trim()]) {
+  for (const words of [...BANNER_WORDS, START, FIRST.trim()]) {
     assert.ok(text.includes(words), `heard: ${words}`);
   }
   const [box2] = find(tree, 'textbox', 'Votre saisie');
@@ -100,9 +111,10 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   await waitForStatus(page);
   tree = await accessibilityTree(page);
   assert.equal(find(tree, 'alert').length, 0, 'the report is said by the log, after the grid');
+  const report = errorReport(INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
   assert.match(
     heard(find(tree, 'log', '')[0]),
-    /numero \? Sortie d’erreur : Exception .* Saisie numérique incorrecte\. Le programme s’est arrêté/,
+    new RegExp(`\\? Sortie d’erreur : ${escapeRegExp(report)} Le programme s’est arrêté`),
   );
   assert.equal(find(tree, 'textbox').length, 0, 'no text box once the run is over');
 });

@@ -10,7 +10,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { useBrowser } = require('./web_driver.js');
-const { FIRST, START, betweenPageAndProgram, screenText, waitForPrompt } = require('./web_game.js');
+const { BANNER_RULE, BANNER_WORDS, FIRST, START, betweenPageAndProgram, screenText, waitForPrompt } = require('./web_game.js');
 
 const shared = useBrowser();
 
@@ -55,7 +55,7 @@ test('the opening is on screen before the program, which takes it over unchanged
   });
   assert.equal(opening.running, false, 'the program has not loaded');
   assert.ok(opening.text.endsWith(START), 'the console ends with the start prompt');
-  assert.ok(opening.text.includes(' '.repeat(17) + '/'.repeat(43) + '\n'), 'with the banner, its centring kept');
+  assert.ok(opening.text.includes(BANNER_RULE + '\n'), 'with the banner, its centring kept');
   assert.ok(opening.promptInView, 'the prompt is on screen');
 
   // Enter pressed before the program has loaded is kept for it.
@@ -73,18 +73,20 @@ test('the opening is on screen before the program, which takes it over unchanged
 });
 
 test('a program that writes another opening has it shown in place of the one written in', async (t) => {
-  const changeWrites = betweenPageAndProgram((settings) => ({
+  const [welcome] = BANNER_WORDS;
+  // The wrapper runs in the page: the words go in as a literal.
+  const changeWrites = betweenPageAndProgram(`(settings) => ({
     ...settings,
     consoleWrite: (stream, bytes) => {
-      const text = new TextDecoder().decode(bytes).replace('Bienvenue', 'Au revoir');
+      const text = new TextDecoder().decode(bytes).replace(${JSON.stringify(welcome)}, 'Au revoir');
       settings.consoleWrite(stream, new TextEncoder().encode(text));
     },
-  }));
+  })`);
   const { page, release } = await openHeld(t, changeWrites);
-  assert.match(await screenText(page), /Bienvenue/);
+  assert.ok((await screenText(page)).includes(welcome));
   release();
   const text = await waitForPrompt(page, START);
-  assert.doesNotMatch(text, /Bienvenue/);
+  assert.ok(!text.includes(welcome));
   assert.match(text, /Au revoir/);
   assert.equal(occurrences(text, START), 1);
   assert.ok(text.endsWith(START));

@@ -18,10 +18,12 @@ const { DESKTOP, PHONE, engines, site, useBrowser } = require('./web_driver.js')
 const {
   CLOSING,
   FIRST,
+  INCORRECT_NUMBER,
   LATER,
   REPROMPT,
   START,
   UNEXPECTED_END,
+  errorReport,
   lastGrid,
   playToReveal,
   programInPage,
@@ -138,8 +140,7 @@ const cases = [
       });
       assert.equal(
         report.text,
-        'Sortie d’erreur :\nException EInOutError dans le module column-trick dans 00401201.\n' +
-          'Saisie numérique incorrecte.\n\n',
+        'Sortie d’erreur :\n' + errorReport(INCORRECT_NUMBER),
       );
       assert.equal(report.role, null, 'the page\'s log says it (web/spoken.js), not an alert');
       assert.notEqual(report.color, report.outputColor);
@@ -168,7 +169,7 @@ const cases = [
       const page = await openAtFirstQuestion(open);
       await page.chord('Control', 'd');
       assert.match(await waitForStatus(page), /code de sortie 1/);
-      assert.ok((await screenText(page)).endsWith(`dans 00401201.\n${UNEXPECTED_END}.\n\n`));
+      assert.ok((await screenText(page)).endsWith(errorReport(UNEXPECTED_END)));
     },
   },
   {

@@ -11,6 +11,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const test = require('node:test');
+const { INCORRECT_NUMBER, errorReport } = require('../web/program_output.js');
 
 const root = path.join(__dirname, '..');
 const native =
@@ -93,8 +94,7 @@ test('a failure gives the same report, accents in UTF-8', () => {
   assert.equal(result.status, 1);
   assert.equal(
     result.stderr.toString('utf8'),
-    'Exception EInOutError dans le module column-trick dans 00401201.\r\n' +
-      'Saisie numérique incorrecte.\r\n\r\n',
+    errorReport(INCORRECT_NUMBER).replace(/\n/g, '\r\n'),
   );
 });
 

@@ -11,8 +11,10 @@ const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { DESKTOP, PHONE, useBrowser } = require('./web_driver.js');
 const {
+  BANNER_RULE,
   CLOSING,
   FIRST,
+  GRID_ROW,
   LATER,
   REPROMPT,
   START,
@@ -361,9 +363,9 @@ test('a copy of the console is the program\'s bytes and the echo, in any layout'
       document.execCommand('copy');
       return { copied: await navigator.clipboard.readText(), recorded: window.recorded };
     });
-    const bannerLine = ' '.repeat(17) + '/'.repeat(43) + '\n';
-    assert.ok(copied.includes(bannerLine), 'the banner keeps its indent');
-    assert.match(copied, / {32}\|\d\d\|  \|\d\d\|  \|\d\d\|\n/, 'the grid keeps its spacing');
+    assert.ok(copied.includes(BANNER_RULE + '\n'), 'the banner keeps its indent');
+    const rows = copied.split('\n').filter((line) => line.includes('|'));
+    assert.equal(rows.filter((line) => GRID_ROW.test(line)).length, 27, 'the grids keep their spacing');
     assert.equal(copied, recorded.replace(/\r\n/g, '\n'), `at ${viewport.width}px`);
   }
 });

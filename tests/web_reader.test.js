@@ -36,9 +36,7 @@ const REVEAL = new RegExp(escape(Output.REVEAL) + '(\\d+)');
 const EXPLAINED = "Comment je l'ai trouvé\u00a0: l'explication est sous la console.";
 const CLOSING = utterance(Output.CLOSING);
 const ENDED = 'Le programme est terminé (code de sortie 0).';
-const REPORT =
-  'Sortie d’erreur : Exception EInOutError dans le module column-trick dans 00401201. ' +
-  `${Output.INCORRECT_NUMBER}.`;
+const REPORT = 'Sortie d’erreur : ' + Output.errorReport(Output.INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
 const FAILED =
   'Le programme s’est arrêté sur une erreur (code de sortie 1). Une réponse est un chiffre : 1, 2 ou 3.';
 

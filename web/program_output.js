@@ -12,6 +12,19 @@ export const REVEAL = 'Le numero que vous avez choisie est le : ';
 export const CLOSING = 'Merci de votre test. Appuyiez sur entrer pour quitter le programme.';
 export const INCORRECT_NUMBER = 'Saisie numérique incorrecte';
 export const UNEXPECTED_END = 'Fin de saisie inattendue';
+// The error report's first line, the page's program being named column-trick
+// and reading every answer at the one place that the address names.
+export const REPORT_FIRST_LINE = 'Exception EInOutError dans le module column-trick dans 00401201.';
+// The report on standard error for a message: that line, the message and its
+// full stop, an empty line.
+export const errorReport = (message) => `${REPORT_FIRST_LINE}\n${message}.\n\n`;
+
+// Two of the banner's lines of words, and its rule of slashes as written,
+// centred on an 80-column console.
+export const BANNER_WORDS = ['Bienvenue chere utilisateur', 'Developpeur : Brintlecask'];
+export const BANNER_RULE = ' '.repeat(17) + '/'.repeat(43);
+// A grid row exactly as written: 32 spaces, then the three numbers.
+export const GRID_ROW = /^ {32}\|\d\d\|  \|\d\d\|  \|\d\d\|$/;
 
 // A grid row: three two-digit numbers framed by bars, centred on an
 // 80-column console by the spaces before each.

@@ -36,6 +36,19 @@ test('each text and shape the page relies on is the program\'s own', { skip }, a
     revealedNumber: () => assert.ok(lines.includes(Output.REVEAL + '14')),
     CLOSING: () => assert.equal(lines.at(-1), Output.CLOSING),
     INCORRECT_NUMBER: () => assert.ok(notNumber.includes('\n' + Output.INCORRECT_NUMBER + '.\n')),
+    errorReport: () => {
+      assert.equal(notNumber, Output.errorReport(Output.INCORRECT_NUMBER));
+      assert.equal(ended, Output.errorReport(Output.UNEXPECTED_END));
+    },
+    BANNER_WORDS: () => {
+      for (const words of Output.BANNER_WORDS) assert.equal(lines.filter((line) => line.includes(words)).length, 1);
+    },
+    BANNER_RULE: () => assert.equal(lines.find((line) => line !== ''), Output.BANNER_RULE, 'the banner opens with it'),
+    GRID_ROW: () => {
+      const rows = lines.filter((line) => line.includes('|'));
+      assert.equal(rows.length, 27);
+      assert.deepEqual(rows.filter((line) => !Output.GRID_ROW.test(line)), []);
+    },
     UNEXPECTED_END: () => assert.ok(ended.includes('\n' + Output.UNEXPECTED_END + '.\n')),
     // Three grids of 9 rows, 1 to 27 in each; the deal is fixed: 1 to 27
     // down the columns.

@@ -10,9 +10,13 @@ import { createSpokenLog, utterance } from './spoken.js';
 
 const transcript = fs.readFileSync(path.join(import.meta.dirname, '../tests/data/zero_deal_2_2_2.txt'), 'latin1');
 
-// The program's writes, each up to the read that follows it.
+const escape = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+// The program's writes, each up to the read that follows it: after the start
+// prompt's line, a question, the number revealed, the closing line.
 function writes(text) {
-  const ends = /(commencer\.\r\n|\?  :  |est le : \d+|programme\.)/g;
+  const reads = [`${escape(Output.START)}\r\n`, escape(Output.FIRST), escape(Output.LATER), `${escape(Output.REVEAL)}\\d+`];
+  const ends = new RegExp(`(${[...reads, escape(Output.CLOSING)].join('|')})`, 'g');
   const found = [];
   let from = 0;
   for (const match of text.matchAll(ends)) {
@@ -26,24 +30,25 @@ function writes(text) {
 const nine = (start, step) =>
   Array.from({ length: 9 }, (_, at) => String(start + at * step).padStart(2, '0')).join(', ');
 
+// A prompt as said: without the " :" that ends it for the eye.
+const asked = (prompt) => prompt.replace(/\s*:\s*$/, '');
+
 test('each write of a game is said as its grid by columns, then its last line', () => {
   const [opening, first, second, third, reveal, closing] = writes(transcript);
   const cases = [
-    [opening, 'Si vous ete pret appuyiez sur ENTER pour commencer.'],
+    [opening, Output.START],
     [
       first,
-      `Colonne 1 : ${nine(1, 1)}. Colonne 2 : ${nine(10, 1)}. Colonne 3 : ${nine(19, 1)}. ` +
-        'Dans quelle colonne se trouve votre numero ?',
+      `Colonne 1 : ${nine(1, 1)}. Colonne 2 : ${nine(10, 1)}. Colonne 3 : ${nine(19, 1)}. ${asked(Output.FIRST)}`,
     ],
     [
       second,
-      `Colonne 1 : ${nine(1, 3)}. Colonne 2 : ${nine(2, 3)}. Colonne 3 : ${nine(3, 3)}. ` +
-        'Dans quelle colonne ce trouve votre numero ?',
+      `Colonne 1 : ${nine(1, 3)}. Colonne 2 : ${nine(2, 3)}. Colonne 3 : ${nine(3, 3)}. ${asked(Output.LATER)}`,
     ],
-    [third, /^Colonne 1 : 01, 10, 19, 02, 11, 20, 03, 12, 21\. .* ce trouve votre numero \?$/],
-    ['Entrer un choix correct  :  ', 'Entrer un choix correct'],
-    [reveal, 'Le numero que vous avez choisie est le : 14'],
-    [closing, 'Merci de votre test. Appuyiez sur entrer pour quitter le programme.'],
+    [third, new RegExp(`^Colonne 1 : 01, 10, 19, 02, 11, 20, 03, 12, 21\\. .* ${escape(asked(Output.LATER))}$`)],
+    [Output.REPROMPT, asked(Output.REPROMPT)],
+    [reveal, `${Output.REVEAL}14`.trim()],
+    [closing, Output.CLOSING],
     ['\r\n', ''],
   ];
   for (const [write, said] of cases) {
@@ -54,7 +59,7 @@ test('each write of a game is said as its grid by columns, then its last line', 
 
 test('rows cut short are no grid, and the banner says nothing', () => {
   const rows = transcript.split('\r\n').filter((line) => line.includes('|'));
-  const question = 'Dans quelle colonne se trouve votre numero ?';
+  const question = asked(Output.FIRST);
   const eight = `\r\n${rows.slice(0, 8).join('\r\n')}\r\n\r\n${question}  :  `;
   assert.equal(utterance(eight), question);
   const banner = transcript.slice(0, transcript.indexOf('Le programme'));
