@@ -107,7 +107,7 @@ check "on a Debian derivative (ID_LIKE), setup installs with apt-get" installs_o
 # apt-get call must install, packages it must leave out (those of the tests).
 make_targets=(
   "run;cmake g++;lintian emscripten"
-  "web;cmake emscripten nodejs librsvg2-bin;chromium firefox-esr npm xvfb g++"
+  "web;cmake emscripten nodejs esbuild librsvg2-bin;chromium firefox-esr npm xvfb g++"
   "windows;cmake g++-mingw-w64-x86-64 gcc-mingw-w64-x86-64 binutils-mingw-w64-x86-64;wine wine64 googletest clang-tidy"
   "deb;cmake g++ dpkg-dev;lintian git g++-aarch64-linux-gnu"
   "deb ARCH=arm64;cmake dpkg-dev g++-aarch64-linux-gnu;qemu-user lintian"
@@ -143,7 +143,7 @@ check "make run, web, windows and deb install what they build with, in one apt-g
 prints_the_command_for_the_page() {
   uid=1000 make_in_tree web
   [ ! -s "$work/log" ] &&
-    grep -qx 'setup: missing Debian packages; run: sudo apt-get install -y cmake emscripten librsvg2-bin nodejs' "$work/out"
+    grep -qx 'setup: missing Debian packages; run: sudo apt-get install -y cmake emscripten esbuild librsvg2-bin nodejs' "$work/out"
 }
 check "without root or sudo, make web prints the command that installs what it needs" prints_the_command_for_the_page
 
