@@ -11,7 +11,7 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
 const { DESKTOP, PHONE, axeViolations, site, useBrowser } = require('./web_driver.js');
-const { FIRST, START, answer, waitForPrompt, waitForStatus } = require('./web_game.js');
+const { FIRST, START, answer, waitForExit, waitForPrompt, waitForStatus } = require('./web_game.js');
 
 const shared = useBrowser();
 const shots = path.dirname(site);
@@ -102,7 +102,7 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   assert.equal(find(tree, 'alert').length, 0, 'the report is said by the log, after the grid');
   assert.match(
     heard(find(tree, 'log', '')[0]),
-    /numero \? Sortie d’erreur : Exception .* Saisie numérique incorrecte\. Le programme s’est arrêté/,
+    /numero \? Sortie d’erreur : Exception .* Saisie numérique incorrecte\. La partie s’est arrêtée sur une erreur\./,
   );
   assert.equal(find(tree, 'textbox').length, 0, 'no text box once the run is over');
 });
@@ -124,7 +124,7 @@ test('axe finds no violation at any stage, in both themes, on a phone and a desk
       await answer(page, '2');
       await answer(page, '');
       await answer(page, '');
-      assert.match(await waitForStatus(page), /code de sortie 0/);
+      assert.equal(await waitForExit(page), 0);
       assert.deepEqual(await axeViolations(page), [], `${where}, at the end`);
       await page.chromium.click('#replay');
       await waitForPrompt(page, START);

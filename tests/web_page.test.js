@@ -22,6 +22,7 @@ const {
   REPROMPT,
   START,
   UNEXPECTED_END,
+  exitStatusShown,
   lastGrid,
   playToReveal,
   programInPage,
@@ -31,6 +32,7 @@ const {
   shapeLine,
   statusText,
   typeToReveal,
+  waitForExit,
   waitForPrompt,
   waitForStatus,
 } = require('./web_game.js');
@@ -113,7 +115,8 @@ const cases = [
       await page.press('Enter');
       await waitForPrompt(page, CLOSING);
       await page.press('Enter');
-      assert.match(await waitForStatus(page), /terminé.*code de sortie 0/);
+      assert.equal(await waitForStatus(page), 'La partie est finie.', 'in a player\'s words');
+      assert.equal(await exitStatusShown(page), 0, 'the exit status in its title');
       assert.equal(await focusedText(page), 'Rejouer');
       const reports = await page.evaluate(() => document.querySelectorAll('#output .stderr').length);
       assert.equal(reports, 0);
@@ -125,7 +128,11 @@ const cases = [
       const page = await openAtFirstQuestion(open);
       await page.type('abc');
       await page.press('Enter');
-      assert.match(await waitForStatus(page), /erreur.*code de sortie 1/);
+      assert.equal(
+        await waitForStatus(page),
+        'La partie s’est arrêtée sur une erreur. Une réponse est un chiffre : 1, 2 ou 3.',
+      );
+      assert.equal(await exitStatusShown(page), 1);
 
       const report = await page.evaluate(() => {
         const block = document.querySelector('#output .stderr');
@@ -158,7 +165,7 @@ const cases = [
         return new Promise(() => {});
       });
       const page = await open(undefined, DESKTOP, { prepare: aborting });
-      assert.match(await waitForStatus(page), /code de sortie 1/);
+      assert.equal(await waitForExit(page), 1);
       assert.equal(await focusedText(page), 'Rejouer');
     },
   },
@@ -167,7 +174,7 @@ const cases = [
     async run({ open }) {
       const page = await openAtFirstQuestion(open);
       await page.chord('Control', 'd');
-      assert.match(await waitForStatus(page), /code de sortie 1/);
+      assert.equal(await waitForExit(page), 1);
       assert.ok((await screenText(page)).endsWith(`dans 00401201.\n${UNEXPECTED_END}.\n\n`));
     },
   },
@@ -202,7 +209,7 @@ const cases = [
       await page.type('ab');
       await page.chord('Control', 'z');
       await page.press('Enter');
-      assert.match(await waitForStatus(page), /code de sortie 0/);
+      assert.equal(await waitForExit(page), 0);
       assert.ok((await screenText(page)).endsWith('ab^Z\n\n\n' + CLOSING));
       assert.equal(await page.evaluate(() => window.undone), 0);
     },
@@ -295,7 +302,7 @@ const cases = [
       await enter();
       await waitForPrompt(page, CLOSING);
       await enter();
-      assert.match(await waitForStatus(page), /code de sortie 0/);
+      assert.equal(await waitForExit(page), 0);
       await touch('#replay');
       const again = await waitForPrompt(page, START);
       assert.equal(shapeLine(again.split('\n')[1]).kind, 'banner', 'a fresh run');

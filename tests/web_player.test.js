@@ -18,15 +18,16 @@ const {
   START,
   UNEXPECTED_END,
   betweenPageAndProgram,
+  exitStatusShown,
   playToReveal,
   readsSoFar,
   screenText,
-  statusText,
   timePaste,
   typeLine,
   typeToEnd,
   typeToReveal,
   waitForNextPrompt,
+  waitForExit,
   waitForPrompt,
   waitForStatus,
 } = require('./web_game.js');
@@ -184,7 +185,7 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   await pastEndGuard(page);
   await page.down('Enter');
   await nextFrame(page);
-  assert.match(await statusText(page), /code de sortie 0/, 'repeats past the guard start nothing');
+  assert.equal(await exitStatusShown(page), 0, 'repeats past the guard start nothing');
   assert.ok((await screenText(page)).endsWith(CLOSING + '\n'), 'the end of the run is still shown');
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Rejouer');
   await page.up('Enter');
@@ -199,7 +200,7 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   await page.type('x');
   await nextFrame(page);
   assert.equal(await typedValue(page), '');
-  assert.match(await statusText(page), /code de sortie 0/, 'a letter starts nothing');
+  assert.equal(await exitStatusShown(page), 0, 'a letter starts nothing');
 
   // A fresh press past the guard plays again.
   await page.press('Enter');
@@ -212,7 +213,7 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   await waitForStatus(page);
   await page.press('Enter');
   await nextFrame(page);
-  assert.match(await statusText(page), /code de sortie 1/, 'a doubled press starts nothing');
+  assert.equal(await exitStatusShown(page), 1, 'a doubled press starts nothing');
 });
 
 test('Rejouer tapped on a phone leaves the text box alone; clicked, focuses it', async (t) => {
@@ -257,7 +258,7 @@ test('the digit row types digits on AZERTY, Shift keeps its sign; a wrong answer
   assert.ok(text.includes(FIRST + '2\n'), 'the answer 2 is taken');
 
   await typeLine(page, 'a');
-  assert.match(await waitForStatus(page), /code de sortie 1\)\. .*1, 2 ou 3/);
+  assert.match(await waitForStatus(page), /erreur\. Une réponse est un chiffre : 1, 2 ou 3\.$/);
 });
 
 test('Ctrl+Z shows ^Z, which Backspace removes and Enter sends as the end of input', async (t) => {
@@ -283,7 +284,7 @@ test('Ctrl+Z shows ^Z, which Backspace removes and Enter sends as the end of inp
   assert.equal(await typedValue(page), '2');
   await page.chord('Control', 'z');
   await page.press('Enter');
-  assert.match(await waitForStatus(page), /code de sortie 1/);
+  assert.equal(await waitForExit(page), 1);
   const shown = await screenText(page);
   assert.ok(shown.startsWith(text + '2^Z\n'), 'echoed with ^Z and the line end');
   assert.ok(shown.endsWith(UNEXPECTED_END + '.\n\n'), 'the program says its input ended');

@@ -35,12 +35,12 @@ const REPROMPT = utterance(Output.REPROMPT);
 const REVEAL = new RegExp(escape(Output.REVEAL) + '(\\d+)');
 const EXPLAINED = "Comment je l'ai trouvé\u00a0: l'explication est sous la console.";
 const CLOSING = utterance(Output.CLOSING);
-const ENDED = 'Le programme est terminé (code de sortie 0).';
+const ENDED = 'La partie est finie.';
 const REPORT =
   'Sortie d’erreur : Exception EInOutError dans le module column-trick dans 00401201. ' +
   `${Output.INCORRECT_NUMBER}.`;
 const FAILED =
-  'Le programme s’est arrêté sur une erreur (code de sortie 1). Une réponse est un chiffre : 1, 2 ou 3.';
+  'La partie s’est arrêtée sur une erreur. Une réponse est un chiffre : 1, 2 ou 3.';
 
 // A grid as Orca read it: its three columns of numbers, and the words said.
 function heardGrid(text) {
