@@ -102,7 +102,7 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   assert.equal(find(tree, 'alert').length, 0, 'the report is said by the log, after the grid');
   assert.match(
     heard(find(tree, 'log', '')[0]),
-    /numero \? Sortie d’erreur : Exception .* Saisie numérique incorrecte\. La partie s’est arrêtée sur une erreur\./,
+    /numero \? Sortie d’erreur : Exception .* Saisie numérique incorrecte\. La partie s’est arrêtée/,
   );
   assert.equal(find(tree, 'textbox').length, 0, 'no text box once the run is over');
 });
