@@ -19,6 +19,7 @@ const {
   START,
   answer,
   errorReport,
+  waitForExit,
   waitForPrompt,
   waitForStatus,
 } = require('./web_game.js');
@@ -114,7 +115,7 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   const report = errorReport(INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
   assert.match(
     heard(find(tree, 'log', '')[0]),
-    new RegExp(`\\? Sortie d’erreur : ${escapeRegExp(report)} Le programme s’est arrêté`),
+    new RegExp(`\\? Sortie d’erreur : ${escapeRegExp(report)} La partie s’est arrêtée`),
   );
   assert.equal(find(tree, 'textbox').length, 0, 'no text box once the run is over');
 });
@@ -136,7 +137,7 @@ test('axe finds no violation at any stage, in both themes, on a phone and a desk
       await answer(page, '2');
       await answer(page, '');
       await answer(page, '');
-      assert.match(await waitForStatus(page), /code de sortie 0/);
+      assert.equal(await waitForExit(page), 0);
       assert.deepEqual(await axeViolations(page), [], `${where}, at the end`);
       await page.chromium.click('#replay');
       await waitForPrompt(page, START);

@@ -159,11 +159,26 @@ async function timePaste(page, count) {
   return timing;
 }
 
+// The program's exit status as the page keeps it, in the title of its status
+// line (whose words are a player's), or null; and the same once the run is
+// over.
+async function exitStatusShown(page) {
+  const title = await page.evaluate(() => document.getElementById('status').title);
+  const match = /^Code de sortie du programme : (\d+)$/.exec(title);
+  return match ? Number(match[1]) : null;
+}
+
+async function waitForExit(page) {
+  await waitForStatus(page);
+  return exitStatusShown(page);
+}
+
 module.exports = {
   ...Output,
   REVEALED,
   answer,
   columnOf,
+  exitStatusShown,
   gridRows,
   lastGrid,
   playToReveal,
@@ -178,6 +193,7 @@ module.exports = {
   waitForNextPrompt,
   waitForPrompt,
   waitForStatus,
+  waitForExit,
 };
 
 // A script for a page's prepare option: the page's script starts its

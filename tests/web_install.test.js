@@ -7,7 +7,7 @@
 'use strict';
 
 const { site, useBrowser, startStaticServer } = require('./web_driver.js');
-const { FIRST, START, typeToEnd, waitForPrompt, waitForStatus } = require('./web_game.js');
+const { FIRST, START, exitStatusShown, typeToEnd, waitForPrompt, waitForStatus } = require('./web_game.js');
 
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
@@ -69,7 +69,8 @@ const cacheNames = (page) => page.evaluate(() => caches.keys());
 
 // Plays the whole trick by keyboard, to the program's end.
 async function playWholeTrick(page) {
-  assert.match(await typeToEnd(page), /code de sortie 0/);
+  await typeToEnd(page);
+  assert.equal(await exitStatusShown(page), 0);
 }
 
 // Width and height from a PNG's header.

@@ -1,7 +1,8 @@
 // The page's layout in headless Chromium, from a 320-px phone to a desktop,
 // in landscape, zoomed and with a large default font: nothing scrolls
-// sideways or is cut, the text is large enough, and after each write the
-// newest grid and the line being typed are in view.
+// sideways or is cut, the text is large enough, after each write the newest
+// grid and the line being typed are in view, with the keys at each question,
+// and the grid asked about stands out from those before it.
 //
 // Run by make test-web: node --test tests/web_layout.test.js
 // Screenshots go to build-web/: phone-question.png, phone-reveal.png,
@@ -174,4 +175,118 @@ test('screenshots of the end of a run and of the dark theme', async (t) => {
   ]);
   assert.equal(page_, 'rgb(22, 22, 21)', 'the dark theme');
   assert.ok(status, 'the status is in view at the end');
+});
+
+// Where the player's means of answering are on screen: the on-screen keys 1,
+// 2 and 3, the line being typed after the question, and the page's line
+// after it; null for what is not shown.
+function answerMeans(page) {
+  return page.evaluate(() => {
+    const box = (element) => (element.getClientRects().length ? element.getBoundingClientRect().toJSON() : null);
+    return {
+      keys: [1, 2, 3].map((key) => box(document.querySelector(`#keys button[data-line="${key}"]`))),
+      line: box(document.getElementById('typed')),
+      hint: box(document.getElementById('prompt-hint')),
+      width: window.visualViewport.width,
+      height: window.visualViewport.height,
+    };
+  });
+}
+
+const inside = (rect, view) =>
+  rect !== null &&
+  rect.top >= -0.5 &&
+  rect.left >= -0.5 &&
+  rect.bottom <= view.height + 0.5 &&
+  rect.right <= view.width + 0.5;
+
+test('at every question the keys 1, 2, 3 are in view with it, and the first says a column answers a tap', async (t) => {
+  const cases = [
+    ['phone 320x640', phone(320, 640)],
+    ['phone 360x740', phone(360, 740)],
+    ['landscape phone 740x360', phone(740, 360)],
+    ['landscape phone 740x320', phone(740, 320)],
+    ['projector 960x540', { width: 960, height: 540 }],
+    ['desktop', DESKTOP],
+    ['200 % on 1280x650', zoomed(200, 1280, 650)],
+  ];
+  for (const [name, viewport] of cases) {
+    const page = await shared.open(t, { viewport });
+    await waitForPrompt(page, START);
+    await answer(page, '');
+    await waitForPrompt(page, FIRST);
+    for (const question of [1, 2, 3]) {
+      const seen = await answerMeans(page);
+      const where = `${name}, question ${question}`;
+      assert.ok(inside(seen.line, seen), `${where}: the question's line is in view`);
+      seen.keys.forEach((key, at) => assert.ok(inside(key, seen), `${where}: key ${at + 1} is in view`));
+      if (question === 1) assert.ok(inside(seen.hint, seen), `${where}: the line saying a column answers a tap`);
+      else assert.equal(seen.hint, null, `${where}: a column's tap said once only`);
+      // Answered where the key is on screen, as a finger or the mouse would.
+      const key = seen.keys[question - 1];
+      const [x, y] = [key.left + key.width / 2, key.top + key.height / 2];
+      await (viewport.phone ? page.tap(x, y) : page.click(x, y));
+      await waitForNextPrompt(page, question < 3 ? LATER : REVEALED);
+    }
+  }
+});
+
+// WCAG's contrast ratio of two colours as getComputedStyle gives them, opaque.
+function contrast(one, other) {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((value) => {
+      const channel = Number(value) / 255;
+      return channel <= 0.04045 ? channel / 12.92 : ((channel + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+test('the grid asked about framed, the one before muted, headings legible from afar, in both themes', async (t) => {
+  for (const scheme of ['light', 'dark']) {
+    const page = await shared.open(t, {
+      viewport: { width: 960, height: 540 },
+      setup: (raw) => raw.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]),
+    });
+    await waitForPrompt(page, START);
+    await answer(page, '');
+    await waitForPrompt(page, FIRST);
+    await answer(page, '2');
+    await waitForNextPrompt(page, LATER);
+    // The first grid's tint fades as it stops being asked about.
+    await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished)));
+    const look = await page.evaluate(() => {
+      const style = (node) => getComputedStyle(node);
+      const [before, asked] = document.querySelectorAll('#output [role=table]');
+      const frame = (grid) => {
+        const { outlineStyle, outlineWidth, outlineColor } = style(grid);
+        return [outlineStyle, parseFloat(outlineWidth), outlineColor];
+      };
+      const number = (grid) => style(grid.querySelector('[role=cell]')).color;
+      const head = style(asked.querySelector('[role=columnheader]'));
+      const box = asked.getBoundingClientRect();
+      const back = style(document.getElementById('console')).backgroundColor;
+      const headBack = head.backgroundColor === 'rgba(0, 0, 0, 0)' ? back : head.backgroundColor;
+      return {
+        back,
+        body: parseFloat(style(document.body).fontSize),
+        frames: [frame(before), frame(asked)],
+        numbers: [number(before), number(asked)],
+        head: { size: parseFloat(head.fontSize), colour: head.color, back: headBack },
+        inView: box.top >= 0 && box.bottom <= innerHeight,
+      };
+    });
+    const [[beforeStyle], [style, width, colour]] = look.frames;
+    assert.equal(beforeStyle, 'none', `${scheme}: no frame on the grid before`);
+    assert.ok(style === 'solid' && width >= 2, `${scheme}: the grid asked about framed, ${width}px`);
+    assert.ok(contrast(colour, look.back) >= 3, `${scheme}: its frame at ${contrast(colour, look.back).toFixed(1)}:1`);
+    assert.notEqual(look.numbers[0], look.numbers[1], `${scheme}: the grid before is muted`);
+    assert.ok(contrast(look.numbers[0], look.back) >= 4.5, `${scheme}: and still legible`);
+    assert.ok(look.head.size >= look.body, `${scheme}: headings at ${look.head.size}px, the body at ${look.body}`);
+    const headContrast = contrast(look.head.colour, look.head.back);
+    assert.ok(headContrast >= 4.5, `${scheme}: headings at ${headContrast.toFixed(1)}:1`);
+    assert.ok(look.inView, `${scheme}: the grid asked about is in view`);
+  }
 });

@@ -24,6 +24,7 @@ const {
   START,
   UNEXPECTED_END,
   errorReport,
+  exitStatusShown,
   lastGrid,
   playToReveal,
   programInPage,
@@ -33,6 +34,7 @@ const {
   shapeLine,
   statusText,
   typeToReveal,
+  waitForExit,
   waitForPrompt,
   waitForStatus,
 } = require('./web_game.js');
@@ -115,7 +117,8 @@ const cases = [
       await page.press('Enter');
       await waitForPrompt(page, CLOSING);
       await page.press('Enter');
-      assert.match(await waitForStatus(page), /terminé.*code de sortie 0/);
+      assert.equal(await waitForStatus(page), 'La partie est finie.', 'in a player\'s words');
+      assert.equal(await exitStatusShown(page), 0, 'the exit status in its title');
       assert.equal(await focusedText(page), 'Rejouer');
       const reports = await page.evaluate(() => document.querySelectorAll('#output .stderr').length);
       assert.equal(reports, 0);
@@ -127,7 +130,11 @@ const cases = [
       const page = await openAtFirstQuestion(open);
       await page.type('abc');
       await page.press('Enter');
-      assert.match(await waitForStatus(page), /erreur.*code de sortie 1/);
+      assert.equal(
+        await waitForStatus(page),
+        'La partie s’est arrêtée sur une erreur. Une réponse est un chiffre : 1, 2 ou 3.',
+      );
+      assert.equal(await exitStatusShown(page), 1);
 
       const report = await page.evaluate(() => {
         const block = document.querySelector('#output .stderr');
@@ -159,7 +166,7 @@ const cases = [
         return new Promise(() => {});
       });
       const page = await open(undefined, DESKTOP, { prepare: aborting });
-      assert.match(await waitForStatus(page), /code de sortie 1/);
+      assert.equal(await waitForExit(page), 1);
       assert.equal(await focusedText(page), 'Rejouer');
     },
   },
@@ -168,7 +175,7 @@ const cases = [
     async run({ open }) {
       const page = await openAtFirstQuestion(open);
       await page.chord('Control', 'd');
-      assert.match(await waitForStatus(page), /code de sortie 1/);
+      assert.equal(await waitForExit(page), 1);
       assert.ok((await screenText(page)).endsWith(errorReport(UNEXPECTED_END)));
     },
   },
@@ -203,7 +210,7 @@ const cases = [
       await page.type('ab');
       await page.chord('Control', 'z');
       await page.press('Enter');
-      assert.match(await waitForStatus(page), /code de sortie 0/);
+      assert.equal(await waitForExit(page), 0);
       assert.ok((await screenText(page)).endsWith('ab^Z\n\n\n' + CLOSING));
       assert.equal(await page.evaluate(() => window.undone), 0);
     },
@@ -296,7 +303,7 @@ const cases = [
       await enter();
       await waitForPrompt(page, CLOSING);
       await enter();
-      assert.match(await waitForStatus(page), /code de sortie 0/);
+      assert.equal(await waitForExit(page), 0);
       await touch('#replay');
       const again = await waitForPrompt(page, START);
       assert.equal(shapeLine(again.split('\n')[1]).kind, 'banner', 'a fresh run');

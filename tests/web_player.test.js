@@ -2,7 +2,9 @@
 // columns, a tablet's keyboard after a touch, a French keyboard and Shift on
 // a US one, Ctrl+Z reached for as "undo", a key held or pressed once too
 // often at the end, the phone's keyboard opening, a browser without
-// WebAssembly or without JavaScript, and a copy of the console.
+// WebAssembly or without JavaScript, a copy of the console, a wrong answer
+// re-prompted, a first player told that a column answers a tap, and a
+// pointer over the grid.
 //
 // Run by make test-web: node --test tests/web_player.test.js
 'use strict';
@@ -20,18 +22,21 @@ const {
   START,
   UNEXPECTED_END,
   betweenPageAndProgram,
+  exitStatusShown,
   playToReveal,
   readsSoFar,
   screenText,
-  statusText,
   timePaste,
   typeLine,
   typeToEnd,
   typeToReveal,
   waitForNextPrompt,
+  waitForExit,
   waitForPrompt,
   waitForStatus,
 } = require('./web_game.js');
+
+const { utterance } = require('../web/spoken.js');
 
 const shared = useBrowser();
 
@@ -186,7 +191,7 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   await pastEndGuard(page);
   await page.down('Enter');
   await nextFrame(page);
-  assert.match(await statusText(page), /code de sortie 0/, 'repeats past the guard start nothing');
+  assert.equal(await exitStatusShown(page), 0, 'repeats past the guard start nothing');
   assert.ok((await screenText(page)).endsWith(CLOSING + '\n'), 'the end of the run is still shown');
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Rejouer');
   await page.up('Enter');
@@ -201,7 +206,7 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   await page.type('x');
   await nextFrame(page);
   assert.equal(await typedValue(page), '');
-  assert.match(await statusText(page), /code de sortie 0/, 'a letter starts nothing');
+  assert.equal(await exitStatusShown(page), 0, 'a letter starts nothing');
 
   // A fresh press past the guard plays again.
   await page.press('Enter');
@@ -214,7 +219,7 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   await waitForStatus(page);
   await page.press('Enter');
   await nextFrame(page);
-  assert.match(await statusText(page), /code de sortie 1/, 'a doubled press starts nothing');
+  assert.equal(await exitStatusShown(page), 1, 'a doubled press starts nothing');
 });
 
 test('Rejouer tapped on a phone leaves the text box alone; clicked, focuses it', async (t) => {
@@ -259,7 +264,7 @@ test('the digit row types digits on AZERTY, Shift keeps its sign; a wrong answer
   assert.ok(text.includes(FIRST + '2\n'), 'the answer 2 is taken');
 
   await typeLine(page, 'a');
-  assert.match(await waitForStatus(page), /code de sortie 1\)\. .*1, 2 ou 3/);
+  assert.match(await waitForStatus(page), /erreur\. Une réponse est un chiffre : 1, 2 ou 3\.$/);
 });
 
 test('Ctrl+Z shows ^Z, which Backspace removes and Enter sends as the end of input', async (t) => {
@@ -285,7 +290,7 @@ test('Ctrl+Z shows ^Z, which Backspace removes and Enter sends as the end of inp
   assert.equal(await typedValue(page), '2');
   await page.chord('Control', 'z');
   await page.press('Enter');
-  assert.match(await waitForStatus(page), /code de sortie 1/);
+  assert.equal(await waitForExit(page), 1);
   const shown = await screenText(page);
   assert.ok(shown.startsWith(text + '2^Z\n'), 'echoed with ^Z and the line end');
   assert.ok(shown.endsWith(UNEXPECTED_END + '.\n\n'), 'the program says its input ended');
@@ -390,4 +395,123 @@ test('a paste of thousands of re-prompted lines costs each line, and the tab is 
   for (const [count, { longest }] of Object.entries(times)) {
     assert.ok(longest < 3000, `with ${count} lines the page was held ${Math.round(longest)} ms at once`);
   }
+});
+
+// The page's line after the prompt as the player sees it: its words, and
+// whether it is shown within the console and the viewport; null if hidden.
+const promptHint = (page) =>
+  page.evaluate(() => {
+    const hint = document.getElementById('prompt-hint');
+    if (hint.getClientRects().length === 0) return null;
+    const box = hint.getBoundingClientRect();
+    const screen = document.getElementById('console').getBoundingClientRect();
+    const view = window.visualViewport;
+    return {
+      text: hint.textContent,
+      inConsole: box.left >= screen.left && box.right <= screen.right && box.bottom <= screen.bottom,
+      inView: box.top >= 0 && box.bottom <= view.height && box.right <= view.width,
+    };
+  });
+
+const ANSWER_HINT = 'Une réponse est un chiffre : 1, 2 ou 3.';
+
+test('a re-prompt shows and says what an answer is, the program\'s bytes and their copy unchanged', async (t) => {
+  for (const viewport of [{ width: 740, height: 360, phone: true }, DESKTOP]) {
+    const where = `${viewport.width}x${viewport.height}`;
+    const page = await shared.open(t, { viewport });
+    await page.chromium.browserContext().overridePermissions(shared.base, ['clipboard-read', 'clipboard-write']);
+    await waitForPrompt(page, START);
+    await focusTyped(page);
+    await page.press('Enter');
+    let text = await waitForPrompt(page, FIRST);
+    for (const wrong of ['4', '0']) {
+      await typeLine(page, wrong);
+      const now = await waitForNextPrompt(page, REPROMPT);
+      assert.equal(now, text + wrong + '\n' + REPROMPT, `${where}: the program's bytes, nothing added`);
+      text = now;
+      const hint = await promptHint(page);
+      assert.deepEqual(hint, { text: ANSWER_HINT, inConsole: true, inView: true }, `${where}, after ${wrong}`);
+      const said = await page.evaluate(() => document.getElementById('spoken').lastElementChild.textContent);
+      assert.ok(said.endsWith(`${utterance(REPROMPT)}. ${ANSWER_HINT}`), `${where}: said with the re-prompt: ${said}`);
+    }
+    const copied = await page.evaluate(async () => {
+      const range = document.createRange();
+      range.selectNodeContents(document.getElementById('console'));
+      window.getSelection().removeAllRanges();
+      window.getSelection().addRange(range);
+      document.execCommand('copy');
+      window.getSelection().removeAllRanges();
+      return navigator.clipboard.readText();
+    });
+    assert.ok(copied.includes('0\n' + REPROMPT), `${where}: the copy holds the re-prompt`);
+    assert.ok(!copied.includes(ANSWER_HINT), `${where}: and not the page's hint`);
+    await typeLine(page, '2');
+    await waitForNextPrompt(page, LATER);
+    assert.equal(await promptHint(page), null, `${where}: gone once answered`);
+  }
+});
+
+test('the first question of the page, once, says that a column answers a tap, or a click', async (t) => {
+  for (const [viewport, words] of [
+    [PHONE, 'Touchez la colonne de votre nombre pour répondre.'],
+    [DESKTOP, 'Cliquez sur la colonne de votre nombre pour répondre, ou tapez 1, 2 ou 3.'],
+  ]) {
+    const page = await shared.open(t, { viewport });
+    const press = (selector) => (viewport.phone ? page.chromium.tap(selector) : page.chromium.click(selector));
+    await waitForPrompt(page, START);
+    await press('#keys button[data-line=""]');
+    await waitForPrompt(page, FIRST);
+    assert.deepEqual(await promptHint(page), { text: words, inConsole: true, inView: true });
+    await press('#keys button[data-line="2"]');
+    await waitForNextPrompt(page, LATER);
+    assert.equal(await promptHint(page), null, 'not at the next question');
+    await focusTyped(page);
+    await page.chord('Control', 'd');
+    await waitForStatus(page);
+    await press('#replay');
+    await waitForPrompt(page, START);
+    await press('#keys button[data-line=""]');
+    await waitForNextPrompt(page, FIRST);
+    assert.equal(await promptHint(page), null, 'nor in the next run');
+  }
+});
+
+// Each cell's look in grid number `grid` (-1 the newest), row by row.
+const cellLooks = (page, grid) =>
+  page.evaluate(async (grid) => {
+    await Promise.all(document.getAnimations().map((animation) => animation.finished));
+    const table = [...document.querySelectorAll('#output [role=table]')].at(grid);
+    return [...table.querySelectorAll('[role=row]')].map((row) =>
+      [...row.querySelectorAll('[data-column]')].map((cell) => {
+        const style = getComputedStyle(cell);
+        return `${style.backgroundColor} ${style.boxShadow} ${style.outlineStyle}`;
+      }),
+    );
+  }, grid);
+
+test('the pointer over the grid asked shows the column a click answers, over an older grid nothing', async (t) => {
+  const page = await shared.open(t);
+  await waitForPrompt(page, START);
+  await page.press('Enter');
+  await waitForPrompt(page, FIRST);
+  const resting = await cellLooks(page, -1);
+  for (const column of [2, 3]) {
+    const box = await cellBox(page, 5, column);
+    await page.chromium.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    const hovered = await cellLooks(page, -1);
+    hovered.forEach((row, at) =>
+      [1, 2, 3].forEach((each) => {
+        const shown = row[each - 1] !== resting[at][each - 1];
+        assert.equal(shown, each === column, `row ${at} (0 the headings), column ${each}: ${row[each - 1]}`);
+      }),
+    );
+  }
+  await page.chromium.mouse.click(...(await cellBox(page, 1, 3).then((box) => [box.x + 2, box.y + 2])));
+  await waitForNextPrompt(page, LATER);
+  // Once the column clicked is no longer marked.
+  await page.waitFor(() => !document.querySelector('[data-chosen]'));
+  const older = await cellLooks(page, 0);
+  const box = await cellBox(page, 5, 1, 0);
+  await page.chromium.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  assert.deepEqual(await cellLooks(page, 0), older, 'an older grid answers nothing, and shows nothing');
 });

@@ -32,13 +32,13 @@ const NINE = '((?:\\d\\d, ){8}\\d\\d)';
 const QUESTION = `(${[Output.FIRST, Output.LATER].map((line) => escape(utterance(line))).join('|')})`;
 const GRID = new RegExp(`Colonne 1 : ${NINE}\\. Colonne 2 : ${NINE}\\. Colonne 3 : ${NINE}\\. ${QUESTION}`);
 const REPROMPT = utterance(Output.REPROMPT);
+const ANSWER_HINT = 'Une réponse est un chiffre : 1, 2 ou 3.';
 const REVEAL = new RegExp(escape(Output.REVEAL) + '(\\d+)');
 const EXPLAINED = "Comment je l'ai trouvé\u00a0: l'explication est sous la console.";
 const CLOSING = utterance(Output.CLOSING);
-const ENDED = 'Le programme est terminé (code de sortie 0).';
+const ENDED = 'La partie est finie.';
 const REPORT = 'Sortie d’erreur : ' + Output.errorReport(Output.INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
-const FAILED =
-  'Le programme s’est arrêté sur une erreur (code de sortie 1). Une réponse est un chiffre : 1, 2 ou 3.';
+const FAILED = `La partie s’est arrêtée sur une erreur. ${ANSWER_HINT}`;
 
 // A grid as Orca read it: its three columns of numbers, and the words said.
 function heardGrid(text) {
@@ -102,7 +102,7 @@ for (const engine of engines) {
     const chosen = grid.columns[Math.floor(Math.random() * 3)][Math.floor(Math.random() * 9)];
     const columnOf = (grid) => grid.columns.findIndex((column) => column.includes(chosen)) + 1;
 
-    await hear(REPROMPT, 'the re-prompt', await answer('4'));
+    await hear(`${REPROMPT}. ${ANSWER_HINT}`, 'the re-prompt and what an answer is', await answer('4'));
     // F2 after a re-prompt: the grid, its question, then the re-prompt.
     const repeated = reader.mark();
     await reader.key('F2');
@@ -123,6 +123,7 @@ for (const engine of engines) {
       [START],
       [first, 2],
       [REPROMPT, 2],
+      [ANSWER_HINT],
       [second, 2],
       [third],
       [`est le : ${chosen}`],

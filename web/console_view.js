@@ -240,6 +240,8 @@ export class ConsoleView {
   gridRow(shape) {
     const last = this.output.lastChild;
     if (!this.block || this.block !== last || this.block !== this.newestGrid || this.rowsInGrid === Output.ROWS) {
+      // The grids before the newest are history: they are shown muted.
+      if (this.newestGrid) this.newestGrid.dataset.past = '';
       const grid = this.element('div', 'stdout');
       grid.dataset.kind = 'grid';
       grid.setAttribute('role', 'table');

@@ -40,6 +40,7 @@ export function start({ typedAhead = { lines: [] }, startProgram: startRun = sta
   const runs = createRuns({
     screen,
     keys,
+    hint: byId('prompt-hint'),
     status,
     replay: byId('replay'),
     view,

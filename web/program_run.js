@@ -5,7 +5,7 @@
 // data-reads: what a test waits on, since the opening is on screen before the
 // program runs.
 import { readGame } from './game_reading.js';
-import { INCORRECT_NUMBER, revealedNumber } from './program_output.js';
+import { INCORRECT_NUMBER, REPROMPT, revealedNumber } from './program_output.js';
 import { InputQueue, OutputText, endOfFileBytes } from './terminal.js';
 
 // Keys pressed this soon after the end do not start another run: they are
@@ -17,13 +17,17 @@ const END_GUARD_MS = 500;
 // out the whole console, and turns at a fixed pace would cost the square of
 // the paste.
 const TURN_MS = 50;
+// What an answer is: the program's re-prompt does not say, nor its report.
+const ANSWER_HINT = 'Une réponse est un chiffre : 1, 2 ou 3.';
 
-// parts: the elements { screen, keys, status, replay }; the console view, the
-// line editor and keepInView; spoken, the screen reader's log; explanation;
-// and startProgram (program.js).
+// parts: the elements { screen, keys, hint, status, replay }, hint being the
+// page's line after the prompt; the console view, the line editor and
+// keepInView; spoken, the screen reader's log; explanation; and startProgram
+// (program.js).
 export function createRuns(parts) {
-  const { screen, keys, status, replay, view, editor, keepInView, spoken, explanation, startProgram } = parts;
+  const { screen, keys, hint, status, replay, view, editor, keepInView, spoken, explanation, startProgram } = parts;
   let run = null;
+  let columnsHinted = false;
   let endedAt = -Infinity;
   let lastTurn = 0;
   let turnAfter = TURN_MS;
@@ -31,10 +35,31 @@ export function createRuns(parts) {
 
   const open = () => run && !run.ended;
 
-  // The page's own words at the end of a run, on screen and said.
-  function showStatus(text) {
+  // The page's own words at the end of a run, on screen and said; the
+  // program's exit status, which is no player's concern, in its title.
+  function showStatus(text, exitStatus = null) {
     status.textContent = text;
+    status.title = exitStatus === null ? '' : 'Code de sortie du programme : ' + exitStatus;
     spoken.say(text);
+  }
+
+  // The page's line after the prompt, at a wait for the player: at the
+  // first question of the page, once, that a column answers a tap or a
+  // click, which nothing else on screen says; at a re-prompt, what an
+  // answer is, said with it.
+  function showHint(grid) {
+    let text = '';
+    if (view.lastLine === REPROMPT) {
+      text = ANSWER_HINT;
+      spoken.say(text);
+    } else if (grid && !columnsHinted) {
+      columnsHinted = true;
+      text = matchMedia('(pointer: coarse)').matches
+        ? 'Touchez la colonne de votre nombre pour répondre.'
+        : 'Cliquez sur la colonne de votre nombre pour répondre, ou tapez 1, 2 ou 3.';
+    }
+    hint.textContent = text;
+    hint.hidden = text === '';
   }
 
   function setState(state) {
@@ -82,7 +107,9 @@ export function createRuns(parts) {
       }
       return;
     }
-    view.setAsked(view.asking());
+    const grid = view.asking();
+    view.setAsked(grid);
+    showHint(grid);
     keepInView.now();
     setState('waiting');
   }
@@ -90,6 +117,7 @@ export function createRuns(parts) {
   function send(bytes, echo) {
     if (!open()) return;
     view.setAsked(null);
+    hint.hidden = true;
     if (echo !== '') view.echo(echo);
     run.input.send(bytes);
     keepInView();
@@ -113,15 +141,9 @@ export function createRuns(parts) {
     setState('ended');
     view.setAsked(null);
     editor.disable();
-    let said =
-      why ??
-      (exitStatus === 0
-        ? 'Le programme est terminé (code de sortie 0).'
-        : 'Le programme s’est arrêté sur une erreur (code de sortie ' + exitStatus + ').');
-    if (thisRun.errors.includes(INCORRECT_NUMBER)) {
-      said += ' Une réponse est un chiffre : 1, 2 ou 3.';
-    }
-    showStatus(said);
+    let said = why ?? (exitStatus === 0 ? 'La partie est finie.' : 'La partie s’est arrêtée sur une erreur.');
+    if (thisRun.errors.includes(INCORRECT_NUMBER)) said += ' ' + ANSWER_HINT;
+    showStatus(said, why === null ? exitStatus : null);
     replay.hidden = false;
     replay.focus({ preventScroll: true });
     keepInView.now();
@@ -149,7 +171,7 @@ export function createRuns(parts) {
     else view.adopt(opening);
     explanation.clear();
     spoken.clear();
-    status.textContent = '';
+    status.textContent = status.title = '';
     view.setAsked(null);
     replay.hidden = true;
     editor.enable(byTouch);
