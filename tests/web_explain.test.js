@@ -183,6 +183,37 @@ async function checkGrids(page, { chosen, grids }) {
   assert.deepEqual(counts, [9, 3, 1]);
 }
 
+// What the grid steps (1, 3 and 5) say, held against what their grid shows:
+// the column named, the rows banded (4 to 6, then 5) holding the candidates
+// of the step before, those left ringed, and the number revealed.
+async function checkGridWords(page, { grids, answers, chosen }) {
+  const steps = await page.evaluate(() =>
+    [1, 3, 5].map((step) => {
+      const region = document.querySelectorAll('#explanation .step')[step - 1];
+      const rows = [...region.querySelectorAll('tbody tr')];
+      return {
+        words: region.querySelector('h3 + p').textContent.replace(/\s+/g, ' '),
+        band: rows.flatMap((row, at) => (row.classList.contains('band') ? [at + 1] : [])),
+        ringed: [...region.querySelectorAll('.candidate')].map((cell) => Number(cell.dataset.number)),
+      };
+    }),
+  );
+  const candidates = (at) =>
+    grids[0].flat().filter((number) => stillCandidate(grids, answers, number, at));
+  steps.forEach(({ words, band, ringed }, at) => {
+    assert.match(words, new RegExp(`nommé la colonne ${answers[at]} :`), `step ${2 * at + 1}`);
+    assert.deepEqual(ringed.sort(), candidates(at).sort(), `step ${2 * at + 1}: ringed`);
+    assert.deepEqual(band, [[], [4, 5, 6], [5]][at], `step ${2 * at + 1}: banded`);
+    if (at > 0) {
+      const rowOf = (number) => grids[at].findIndex((row) => row.includes(number)) + 1;
+      const earlier = candidates(at - 1).map(rowOf);
+      assert.ok(earlier.every((row) => band.includes(row)), `step ${2 * at + 1}: ${earlier} in ${band}`);
+      assert.match(words, new RegExp(`${earlier.length} candidats sont sur (la ligne|les lignes) ${band[0]}`));
+    }
+  });
+  assert.match(steps[2].words, new RegExp(`${chosen}, est le nombre révélé`));
+}
+
 // Whether a number is still a candidate after answer at of a game played
 // with answers.
 const stillCandidate = (grids, answers, number, at) =>
@@ -488,6 +519,9 @@ for (const [name, viewport] of [
       if (viewport === PROJECTOR) assert.ok(seen.smallest >= 18, `step ${step}: numbers at ${seen.smallest}px`);
       if ([2, 7].includes(step)) await page.screenshot(path.join(shots, `explanation-step-${step}-${name}.png`));
       if (step === STEPS) break;
+      // Scrolled by the player, the buttons half out of sight: the next
+      // step is brought whole on screen.
+      if (step === 3) await page.evaluate(() => window.scrollBy(0, 24));
       if (viewport.phone) {
         await turn(page, viewport, 1, step + 1);
       } else {
@@ -524,6 +558,7 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   await page.press('Enter');
   await page.waitFor(() => document.querySelectorAll('#explanation .step:not([hidden])').length === 7);
   await checkGrids(page, game);
+  await checkGridWords(page, game);
   await checkPackets(page, grids, answers);
 
   await page.press('Tab');
@@ -562,6 +597,9 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   await page.chromium.emulateMediaType('print');
   assert.equal(await shownHeading(page), STEPS, 'printed: every step');
   await page.chromium.emulateMediaType(null);
+  // All shown again, left so: the next run's explanation is one step at a
+  // time all the same. (The print's layout took the focus from the button.)
+  await press(page, DESKTOP, '.step-nav [aria-pressed]');
 
   await page.evaluate(() => document.getElementById('typed').focus());
   await page.press('Enter');
@@ -576,10 +614,11 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
       document.getElementById('explanation').hidden,
       document.getElementById('explanation').childElementCount,
       document.getElementById('explanation-cue').hidden,
+      document.getElementById('explanation').className,
       document.getElementById('spoken').textContent.includes('Comment je'),
       document.querySelectorAll('.yours, #your-number').length,
     ]),
-    [true, 0, true, false, 0],
+    [true, 0, true, 'explanation', false, 0],
   );
 });
 

@@ -207,3 +207,13 @@ test('nothing to read until the revealed number is written', { skip }, () => {
     else if (cut >= number + 2) assert.deepEqual(game, readGame(text), `cut at ${cut}`);
   }
 });
+
+test('a grid that is not the one before gathered and dealt: no game', { skip }, () => {
+  // The second grid's first two rows swapped: each block of 9 still holds
+  // a whole column's numbers, but not top to bottom.
+  const lines = playLines('\n2\n2\n2\n\n\n').split('\n');
+  const rows = lines.flatMap((line, at) => (Output.rowNumbers(line.replace(/\r$/, '')) ? [at] : []));
+  const [first, second] = [rows[9], rows[10]];
+  [lines[first], lines[second]] = [lines[second], lines[first]];
+  assert.equal(readGame(lines.join('\n')), null);
+});
