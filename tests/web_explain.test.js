@@ -14,8 +14,8 @@
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { test } = require('node:test');
-const { DESKTOP, PHONE, axeViolations, middleOf, site, useBrowser } = require('./web_driver.js');
+const { describe, test } = require('node:test');
+const { DESKTOP, PHONE, axeViolations, engines, middleOf, site, useBrowser } = require('./web_driver.js');
 const { CLOSING, START, answer, columnOf, playToReveal, waitForPrompt } = require('./web_game.js');
 
 const shots = path.dirname(site);
@@ -687,6 +687,35 @@ test('by taps on a 320-px phone: nothing sideways, a number tapped in the grid',
   }
   await page.screenshot(path.join(shots, 'explanation-phone.png'));
 });
+
+// Firefox ESR and WebKitGTK lay the steps out in fonts of their own, wider
+// here than Chromium's: each step whole on screen all the same, by clicks.
+for (const engine of engines.filter((engine) => engine.name !== 'chromium')) {
+  describe(engine.name, () => {
+    const other = useBrowser(engine);
+    for (const viewport of [PROJECTOR, { width: PHONE.width, height: PHONE.height }]) {
+      test(`${viewport.width} x ${viewport.height}: each step whole on screen`, async (t) => {
+        const page = await other.open(t, { viewport });
+        const game = await playToExplanation(page, viewport);
+        await press(page, viewport, '#explanation-cue');
+        for (let step = 1; step <= STEPS; step++) {
+          if (step > 1) await turn(page, viewport, 1, step);
+          if (step === 6) {
+            await press(page, viewport, '#your-number');
+            await page.type(String(numbersToGive(game.grids, game.answers)[0]));
+            await page.press('Enter');
+            await page.waitFor(() => document.querySelector('#explanation .said').textContent);
+          }
+          if (step === 7) {
+            await press(page, viewport, '.choices fieldset:first-child label', 0);
+            await press(page, viewport, '.choices fieldset:last-child label', 2);
+          }
+          assert.deepEqual((await offScreen(page)).off, [], `step ${step}`);
+        }
+      });
+    }
+  });
+}
 
 // The answer to "Quel était votre nombre ?" in view whichever way it came,
 // typed or tapped, at each size; a step may be taller than a phone held

@@ -68,9 +68,9 @@ function stepsOf(game, say) {
     {
       title: 'votre nombre',
       words:
-        'Trois réponses désignent toujours un seul des 27 nombres (3 × 3 × 3 = 27)\u00a0: le milieu ' +
-        "de la dernière colonne nommée. Ce n'est pas le vôtre\u00a0? Une réponse ne désignait pas sa " +
-        'colonne. Donnez-le, ou touchez-le dans la 1re grille.',
+        'Trois réponses désignent toujours un seul des 27 nombres (3 × 3 × 3 = 27). ' +
+        "Ce n'est pas le vôtre\u00a0? Une réponse ne désignait pas sa colonne\u00a0: donnez-le, " +
+        'ou touchez-le dans la 1re grille.',
       parts: [element('div', { class: 'grids' }, ...small), answerBlock(game, small, whatIf.follow)],
     },
     { title: 'et si…', words: whatIf.words, parts: whatIf.parts, kind: 'what-if' },
