@@ -34,7 +34,8 @@ export function stepByStep(steps, frame, say) {
     if (at < 0 || at >= total || at === shown) return;
     show(at);
     const region = regions[at];
-    say(`${region.firstChild.textContent}. ${region.children[1].textContent}`);
+    const title = region.firstChild.textContent;
+    say(`${title}${/[.…]$/.test(title) ? '' : '.'} ${region.children[1].textContent}`);
     const box = frame.getBoundingClientRect();
     if (box.top < 0 || box.bottom > innerHeight) frame.scrollIntoView({ block: 'start' });
   }
