@@ -95,7 +95,8 @@ async function checkSaid(page, step) {
     document.querySelector('#explanation .step:not([hidden]) h3 + p').textContent.replace(/\s+/g, ' '),
   );
   const last = await lastSaid(page);
-  assert.ok(last.endsWith(`${heading(step)}. ${words}`), last);
+  const title = heading(step);
+  assert.ok(last.endsWith(`${title}${title.endsWith('…') ? '' : '.'} ${words}`), last);
 }
 
 // Suivant (1) or Précédent (0) pressed where it is on screen, and the step
@@ -332,8 +333,8 @@ const cueSeen = (page) =>
     const cue = document.getElementById('explanation-cue');
     const box = cue.getBoundingClientRect();
     const view = window.visualViewport;
-    const whole = box.width > 0 && box.top >= 0 && box.left >= 0 && box.bottom <= view.height && box.right <= view.width;
-    return { words: cue.textContent, whole };
+    const inside = box.top >= 0 && box.left >= 0 && box.bottom <= view.height && box.right <= view.width;
+    return { words: cue.textContent, whole: box.width > 0 && inside };
   });
 
 // Taken there: the section's top at the screen's, the focus on it, step 1.
@@ -415,7 +416,9 @@ function checkReplay(shown, game, number, places) {
   assert.equal(shown.band, row, `${what}: the row marked`);
   assert.deepEqual(shown.checked, places.map((place) => PLACES[place]));
   const [first, second] = shown.checked;
-  const sum = `${first[0].toUpperCase()}${first.slice(1)}, puis ${second} : 1 + ${places[0]} + 3 × ${places[1]} = ${row} : `;
+  const sum =
+    `${first[0].toUpperCase()}${first.slice(1)}, puis ${second} : ` +
+    `1 + ${places[0]} + 3 × ${places[1]} = ${row} : `;
   const end =
     row === 5
       ? 'votre nombre est sur la 5e ligne de la colonne nommée, celle que le programme lit : il le nomme.'
@@ -512,7 +515,9 @@ for (const [name, viewport] of [
       if (step === 7) {
         await press(page, viewport, '.choices fieldset:first-child label', 0);
         await press(page, viewport, '.choices fieldset:last-child label', 2);
-        await page.waitFor(() => document.querySelector('#explanation .what-if .said').textContent.startsWith('Dessus, puis dessous'));
+        await page.waitFor(() =>
+          document.querySelector('#explanation .what-if .said').textContent.startsWith('Dessus, puis dessous'),
+        );
       }
       const seen = await offScreen(page);
       assert.deepEqual(seen.off, [], `step ${step}: whole on screen`);
@@ -669,7 +674,8 @@ test('by taps on a 320-px phone: nothing sideways, a number tapped in the grid',
   assert.ok(layout.places >= 11, `places at ${layout.places}px`);
   assert.deepEqual(layout.columnsPerBlock, [1, 1, 1, 1, 1, 1], 'each block of 9 one under another');
   assert.deepEqual(layout.spilling, [], 'nothing wider than its place');
-  assert.ok(layout.candidates.length === 13 && layout.candidates.every((cell) => cell.bold && cell.ring >= 2), 'candidates bold and ringed');
+  assert.equal(layout.candidates.length, 9 + 3 + 1);
+  assert.ok(layout.candidates.every((cell) => cell.bold && cell.ring >= 2), 'candidates bold and ringed');
   assert.ok(layout.others.every((cell) => cell.ring === 0), 'the others not ringed');
   await page.chromium.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   assert.deepEqual(await axeViolations(page), [], 'in the dark theme');
