@@ -330,4 +330,19 @@ async function axeViolations(page) {
   }, AXE_TAGS);
 }
 
-module.exports = { DESKTOP, PHONE, axeViolations, chromium, engines, site, startStaticServer, useBrowser };
+// --- Points on the screen ------------------------------------------------------
+
+// The middle of the at-th element that selector matches, in CSS pixels of the
+// viewport, where a click or a tap on it lands; null if it has no box.
+const middleOf = (page, selector, at = 0) =>
+  page.evaluate(
+    (selector, at) => {
+      const node = document.querySelectorAll(selector)[at];
+      const box = node && node.getBoundingClientRect();
+      return box && box.width ? { x: box.left + box.width / 2, y: box.top + box.height / 2 } : null;
+    },
+    selector,
+    at,
+  );
+
+module.exports = { DESKTOP, PHONE, axeViolations, chromium, engines, middleOf, site, startStaticServer, useBrowser };

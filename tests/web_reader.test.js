@@ -3,7 +3,9 @@
 // first grid that Orca reads, answers each question from what Orca says and
 // nothing else, and must hear their number revealed. Everything the page says
 // is heard once, whole and in order; Orca's own words (keys echoed, modes,
-// the button that gets the focus) come between. Each test's transcript is
+// the button that gets the focus) come between. Then "Comment je l'ai
+// trouvé" by keyboard: its cue, Suivant saying each step, and a choice of
+// "Et si…" saying where the number would land. Each test's transcript is
 // written to build-web/reader-ENGINE-TEST.txt, Orca's debug log beside it.
 //
 // Run by make test-reader: node --test tests/web_reader.test.js
@@ -138,5 +140,56 @@ for (const engine of engines) {
     const grid = heardGrid((await hear(GRID, 'the first grid', await answer(''))).text);
     await hear(FAILED, 'the end of the run', await answer('abc'));
     assertHeard(reader.speech.texts(), [[START], [grid.said], [REPORT], [FAILED]]);
+  });
+
+  test(`${engine}: "Comment je l'ai trouvé" by keyboard: Suivant, and a choice of "Et si…"`, async (t) => {
+    const { reader, hear, answer } = await openReader(t, engine, 'explanation');
+    await hear(GRID, 'the first grid', await answer(''));
+    await hear(GRID, 'the second grid', await answer('2'));
+    await hear(GRID, 'the third grid', await answer('2'));
+    await hear(EXPLAINED, 'the news of the explanation', await answer('2'));
+
+    // Tab from the console on to what Orca names so, however many stops
+    // come before it (the on-screen keys).
+    const tabTo = async (words) => {
+      for (let tabs = 0; tabs < 10; tabs++) {
+        const from = reader.mark();
+        await reader.key('Tab');
+        // A stop: what Orca says of the control that gets the focus.
+        const stop = (text) => text.includes(words) || /push button|link|radio button/.test(text);
+        const { text } = await hear({ test: stop }, `a stop for ${words}`, from);
+        if (text.includes(words)) return;
+      }
+      assert.fail(`no ${words} within 10 tabs`);
+    };
+    await tabTo("Comment je l'ai trouvé link");
+    await hear("Comment je l'ai trouvé region", 'the section, taken there', await answer(''));
+    await tabTo('Suivant push button');
+    const words = [
+      'le 1er ramassage. Le programme a ramassé les colonnes en un paquet',
+      'la 2e grille. Ainsi distribué, le paquet est la 2e grille',
+      'le 2e ramassage. Ramassés de même',
+      'la 3e grille. Les 3 candidats sont sur la ligne 5',
+      'votre nombre. Trois réponses désignent toujours un seul des 27 nombres',
+      'et si… Et si la colonne nommée allait dessus ou dessous',
+    ];
+    for (const [at, said] of words.entries()) {
+      await hear(`Étape ${at + 2} sur 7\u00a0: ${said}`, `step ${at + 2}`, await answer(''));
+    }
+
+    // On the first gather's choice, Orca's focus mode, then the arrow.
+    await tabTo('Tout voir');
+    await tabTo('radio button');
+    let from = reader.mark();
+    await reader.key('Insert+a');
+    await hear('Focus mode', 'focus mode', from);
+    from = reader.mark();
+    await reader.key('Down');
+    await hear(
+      'Dessous, puis milieu\u00a0: 1 + 2 + 3 × 1 = 6\u00a0: votre nombre serait sur la 6e ligne de la ' +
+        'colonne nommée, et le programme, qui lit toujours la 5e, nommerait un autre nombre.',
+      'the replay with the named column at the bottom first',
+      from,
+    );
   });
 }

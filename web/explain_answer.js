@@ -1,9 +1,10 @@
-// "Quel était votre nombre ?" under "Comment je l'ai trouvé": the player
-// gives their number, typed in a labelled box or tapped in the first grid;
-// it is marked in each grid and one sentence says at which answer it left
-// the candidates, or that it is the number revealed. explain.js hands it the
-// grids.
-import { ORDINALS, element, unseen } from './explain_dom.js';
+// "Quel était votre nombre ?" in "Comment je l'ai trouvé": the player gives
+// their number, typed in a labelled box or tapped in the first grid; it is
+// marked in each grid and one sentence says at which answer it left the
+// candidates, or that it is the number revealed. explain.js hands it the
+// grids, and what else is to follow the number given.
+import { ORDINALS, element } from './explain_dom.js';
+import { markYours } from './explain_grid.js';
 import { chosenNumber, follow } from './game_reading.js';
 
 // What the page says of a number followed through game (follow).
@@ -22,9 +23,9 @@ function sentence(game, followed) {
   );
 }
 
-// The form under the explanation; grids are its three tables, whose cells
-// carry their number in data-number.
-export function answerBlock(game, grids) {
+// The form beside the grids; grids are its three tables (explain_grid.js);
+// given(number) hears of each number given.
+export function answerBlock(game, grids, given) {
   const box = element('input', {
     id: 'your-number',
     type: 'text',
@@ -50,24 +51,17 @@ export function answerBlock(game, grids) {
   const said = element('p', { class: 'said', role: 'status' });
   const error = element('p', { id: 'your-number-error', class: 'error', role: 'status' });
 
-  function mark(number) {
-    for (const grid of grids) {
-      for (const old of grid.querySelectorAll('.yours')) {
-        old.classList.remove('yours');
-        old.querySelector('.yours-label').remove();
-      }
-      const cell = grid.querySelector(`td[data-number="${number}"]`);
-      cell.classList.add('yours');
-      const word = element('span', { class: 'word', 'aria-hidden': 'true' }, 'vous');
-      cell.append(element('span', { class: 'yours-label' }, word, unseen(', votre nombre')));
-    }
-  }
-
+  // The sentence may stand below the screen's edge, where the page was
+  // scrolled or a phone's keyboard covers it: it is brought into view,
+  // whichever way the number came.
   function give(number) {
     error.textContent = '';
     box.removeAttribute('aria-invalid');
-    mark(number);
+    for (const grid of grids) markYours(grid, number);
     said.textContent = sentence(game, follow(game, number));
+    given(number);
+    const still = matchMedia('(prefers-reduced-motion: reduce)').matches;
+    said.scrollIntoView({ block: 'nearest', behavior: still ? 'auto' : 'smooth' });
   }
 
   form.addEventListener('submit', (event) => {
@@ -81,15 +75,12 @@ export function answerBlock(game, grids) {
     give(number);
   });
 
-  // A tap where the player saw their number; the sentence may be far below.
   grids[0].classList.add('pick');
   grids[0].addEventListener('click', (event) => {
     const cell = event.target.closest('td[data-number]');
     if (!cell) return;
     box.value = cell.dataset.number;
     give(Number(cell.dataset.number));
-    const still = matchMedia('(prefers-reduced-motion: reduce)').matches;
-    said.scrollIntoView({ block: 'nearest', behavior: still ? 'auto' : 'smooth' });
   });
 
   return element('div', { class: 'yours-block' }, form, error, said);

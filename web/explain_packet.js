@@ -1,8 +1,10 @@
 // The packet between two grids of "Comment je l'ai trouvé": its 27 numbers
-// in the order gathered, three blocks of 9 each named after the column it
-// was, then the same packet dealt three to a row, so that places 10 to 18
-// are seen to fall on rows 4 to 6. All of it comes from the game read from
-// the grids (game_reading.js); the program's own gather is not restated here.
+// in the order gathered, three blocks of 9 side by side, each the column it
+// was, from top to bottom; then the same packet dealt three to a row, so
+// that places 10 to 18 are seen to fall on rows 4 to 6. Each number carries
+// its place, small, and the deal's rows their number under "ligne": the two
+// are told apart by their look and by the words above them. All of it comes
+// from the game read from the grids (game_reading.js).
 import { ORDINALS, element, unseen } from './explain_dom.js';
 
 const PER_ROW = 3;
@@ -24,6 +26,14 @@ const blockName = (block, named) =>
   (block.column === named ? ', nommée, au milieu' : '') +
   `\u00a0: places ${block.from} à ${block.to}`;
 
+// A block's name as seen, short enough to head its column of 9, and as
+// heard, whole.
+function blockHeading(block, named) {
+  const seen = element('span', { 'aria-hidden': 'true' }, `col. ${block.column}`);
+  if (block.column === named) seen.append(element('span', { class: 'tag' }, 'nommée'));
+  return element('p', { class: 'block-name' }, seen, unseen(blockName(block, named)));
+}
+
 function gathered(packet, named, candidates) {
   const blocks = element('ol', { class: 'blocks' });
   for (const block of packet.blocks) {
@@ -34,20 +44,20 @@ function gathered(packet, named, candidates) {
       places.append(element('li', isCandidate, ...placed(number, place, candidates)));
     }
     const isNamed = block.column === named ? { class: 'named' } : {};
-    const name = element('p', { class: 'block-name' }, blockName(block, named));
-    blocks.append(element('li', isNamed, name, places));
+    blocks.append(element('li', isNamed, blockHeading(block, named), places));
   }
   return element(
     'div',
     { class: 'gathered' },
-    element('p', { class: 'part' }, 'Ramassé, de la place 1 à la place 27\u00a0:'),
+    element('p', { class: 'part' }, 'Ramassé'),
     blocks,
   );
 }
 
 // Three row groups, one per block: the middle one, the named column, framed.
 function dealt(packet, named, candidates) {
-  const head = element('tr', {}, element('td'));
+  const corner = element('td', {}, element('span', { 'aria-hidden': 'true' }, 'ligne'));
+  const head = element('tr', {}, corner);
   for (let column = 1; column <= PER_ROW; column++) {
     const short = element('span', { 'aria-hidden': 'true' }, 'col. ');
     head.append(element('th', { scope: 'col' }, unseen('Colonne '), short, String(column)));
@@ -91,6 +101,7 @@ export function packetFigure(game, index) {
       { id: title },
       `Le paquet entre la ${ORDINALS[index]} et la ${ORDINALS[index + 1]} grille`,
     ),
+    element('p', { class: 'legend' }, 'En petit, devant chaque nombre\u00a0: sa place dans le paquet.'),
     gathered(packet, named, candidates),
     dealt(packet, named, candidates),
   );

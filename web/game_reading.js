@@ -4,7 +4,9 @@
 // its blocks of 9 one column of the grid before; the named column is the
 // block in the middle, rows 4 to 6. The last named column is the one whose
 // middle is the revealed number. So re-prompts, hexadecimal answers, signs
-// and blanks change nothing.
+// and blanks change nothing. The gather and the deal read here are the ones
+// the page replays (game_replay.js): one model of both, held against the
+// program by reading its games.
 import * as Output from './program_output.js';
 
 const { ROWS, COLUMNS } = Output;
@@ -30,19 +32,31 @@ function gridsAndReveal(text) {
 
 const columnOf = (grid, column) => grid.map((row) => row[column - 1]);
 
+// Where number is in grid: { row, column }, both from 1; 0 if it is not.
+export function placeOf(grid, number) {
+  const row = grid.findIndex((cells) => cells.includes(number));
+  return { row: row + 1, column: row < 0 ? 0 : grid[row].indexOf(number) + 1 };
+}
+
+// The packet picked up from grid: its columns in order (numbers from 1),
+// each from top to bottom.
+export const gather = (grid, order) => order.flatMap((column) => columnOf(grid, column));
+
+// A packet dealt three to a row, from the top left: the next grid.
+export const deal = (packet) =>
+  Array.from({ length: ROWS }, (_, row) => packet.slice(row * COLUMNS, (row + 1) * COLUMNS));
+
+const sameGrid = (one, other) => one.every((row, at) => row.every((number, column) => number === other[at][column]));
+
 // The packet that grid was gathered into and next dealt from: its 27
 // numbers, place 1 first, and its three blocks of 9 in order, each the
-// column of grid it was, with its places. Null if a block is no column.
+// column of grid it was, with its places. Null if next is not grid so
+// gathered and dealt.
 function packetBetween(grid, next) {
   const numbers = next.flat();
-  const blocks = [];
-  for (let from = 1; from <= numbers.length; from += BLOCK) {
-    const block = new Set(numbers.slice(from - 1, from - 1 + BLOCK));
-    let column = COLUMNS;
-    while (column > 0 && !columnOf(grid, column).every((number) => block.has(number))) column--;
-    if (column === 0) return null;
-    blocks.push({ column, from, to: from + BLOCK - 1 });
-  }
+  const order = [0, BLOCK, 2 * BLOCK].map((start) => placeOf(grid, numbers[start]).column);
+  if (!sameGrid(deal(gather(grid, order)), next)) return null;
+  const blocks = order.map((column, at) => ({ column, from: at * BLOCK + 1, to: (at + 1) * BLOCK }));
   return { numbers, blocks };
 }
 
@@ -81,10 +95,7 @@ export function chosenNumber(typed) {
 // index of the first answer that did not name its column then: -1 when
 // none, which is when it is the revealed number.
 export function follow(game, number) {
-  const places = game.steps.map(({ grid }) => {
-    const row = grid.findIndex((cells) => cells.includes(number));
-    return { row: row + 1, column: grid[row].indexOf(number) + 1 };
-  });
+  const places = game.steps.map(({ grid }) => placeOf(grid, number));
   const leftAt = game.steps.findIndex((step, index) => step.named !== places[index].column);
   return { number, places, leftAt };
 }

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import test from 'node:test';
 import { chosenNumber, follow, readGame } from './game_reading.js';
+import { replay } from './game_replay.js';
 import * as Output from './program_output.js';
 import webGame from '../tests/web_game.js';
 
@@ -91,6 +92,45 @@ test('each number answered truthfully: 9, 3, then 1 candidate, itself', { skip }
     );
     // As the page has it: line ends shown as LF.
     assert.deepEqual(readGame(text.replace(/\r\n/g, '\n')), game);
+    // Replayed with the named column in the middle twice: the game played.
+    assert.deepEqual(replay(game, chosen, [1, 1]), { grids, named: answers, row: 5 }, `${chosen} replayed`);
+  }
+});
+
+// The columns of grid whose numbers, top to bottom, are next read row by row
+// in blocks of 9: the order they were gathered in.
+function gatheredOrder(grid, next) {
+  const numbers = next.flat();
+  return [0, 9, 18].map((start) => {
+    const column = columnOf(grid, numbers[start]);
+    const whole = grid.map((row) => row[column - 1]);
+    assert.deepEqual(numbers.slice(start, start + 9), whole, 'a whole column, top to bottom');
+    return column;
+  });
+}
+
+test('"Et si": each place of the named column, for every number of a game', { skip }, async () => {
+  // A game whose two answers differ, so that both orders of the program
+  // show.
+  const text = await play((grid) => String(columnOf(grid, 3)));
+  const game = readGame(text);
+  const programOrders = game.packets.map((packet) => packet.blocks.map((block) => block.column));
+  assert.notDeepEqual(programOrders[0], programOrders[1]);
+  for (let number = 1; number <= 27; number++) {
+    for (const places of [0, 1, 2].flatMap((first) => [0, 1, 2].map((second) => [first, second]))) {
+      const { grids, named, row } = replay(game, number, places);
+      const what = `${number} at ${places}`;
+      assert.deepEqual(grids[0], game.steps[0].grid, what);
+      assert.deepEqual(named, grids.map((grid) => columnOf(grid, number)), what);
+      for (const at of [0, 1]) {
+        const order = gatheredOrder(grids[at], grids[at + 1]);
+        assert.equal(order[places[at]], named[at], `${what}: the named column's place`);
+        const others = (columns) => columns.filter((column) => column !== named[at]);
+        assert.deepEqual(others(order), others(programOrders[at]), `${what}: the others' order`);
+      }
+      assert.equal(grids[2][row - 1].includes(number), true, what);
+      assert.equal(row, 1 + places[0] + 3 * places[1], what);
+    }
   }
 });
 
@@ -166,4 +206,14 @@ test('nothing to read until the revealed number is written', { skip }, () => {
     if (cut <= number) assert.equal(game, null, `cut at ${cut}`);
     else if (cut >= number + 2) assert.deepEqual(game, readGame(text), `cut at ${cut}`);
   }
+});
+
+test('a grid that is not the one before gathered and dealt: no game', { skip }, () => {
+  // The second grid's first two rows swapped: each block of 9 still holds
+  // a whole column's numbers, but not top to bottom.
+  const lines = playLines('\n2\n2\n2\n\n\n').split('\n');
+  const rows = lines.flatMap((line, at) => (Output.rowNumbers(line.replace(/\r$/, '')) ? [at] : []));
+  const [first, second] = [rows[9], rows[10]];
+  [lines[first], lines[second]] = [lines[second], lines[first]];
+  assert.equal(readGame(lines.join('\n')), null);
 });

@@ -3,19 +3,25 @@
 // the on-screen keys, or as many of these as fit. Measured once a frame,
 // however many writes came in it: a layout for each line of a long paste
 // would cost the square of its length.
-// parts: { form, end, keys, newestGrid() }: end is what stands in the
-// line's place once the run is over (its status and Rejouer).
+// parts: { form, end, keys, cue, newestGrid() }: end is what stands in the
+// line's place once the run is over (its status and Rejouer); cue, in end,
+// names the explanation from the reveal on.
 function keepInView(parts) {
   const view = window.visualViewport;
   const top = view ? view.offsetTop : 0;
   const height = (view ? view.height : window.innerHeight) - 4;
   const lineElement = parts.form.hidden ? parts.end : parts.form;
   const line = lineElement.getBoundingClientRect();
-  const grid = parts.newestGrid();
+  // Once the number is revealed, no grid is asked about: the cue to the
+  // explanation has its place.
+  const cued = !parts.cue.hidden;
+  const grid = cued ? null : parts.newestGrid();
   const first = grid ? grid.getBoundingClientRect().top : line.top;
-  const keysBottom = parts.keys.hidden
-    ? line.bottom
-    : Math.max(line.bottom, parts.keys.getBoundingClientRect().bottom);
+  const keysBottom = Math.max(
+    line.bottom,
+    parts.keys.hidden ? line.bottom : parts.keys.getBoundingClientRect().bottom,
+    cued ? parts.cue.getBoundingClientRect().bottom : line.bottom,
+  );
   let upper = first;
   let lower = keysBottom;
   if (lower - upper > height) lower = line.bottom;

@@ -25,11 +25,12 @@ export function start({ typedAhead = { lines: [] }, startProgram: startRun = sta
   const typed = byId('typed');
   const keys = byId('keys');
   const status = byId('status');
+  const cue = byId('explanation-cue');
 
   const view = new ConsoleView(output);
   const spoken = createSpokenLog(byId('spoken'));
-  const explanation = createExplanation({ section: byId('explanation'), say: spoken.say });
-  const keepInView = inViewKeeper({ form, end: byId('end'), keys, newestGrid: () => view.newestGrid });
+  const explanation = createExplanation({ section: byId('explanation'), cue, say: spoken.say });
+  const keepInView = inViewKeeper({ form, end: byId('end'), keys, cue, newestGrid: () => view.newestGrid });
   const editor = new LineEditor({
     screen,
     form,

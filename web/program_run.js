@@ -216,8 +216,10 @@ export function createRuns(parts) {
   }
 
   // The end of a run stays until the player asks for another: not by the
-  // key that ended it, held or pressed twice.
+  // key that ended it, held or pressed twice. Tab only leaves Rejouer, for
+  // the explanation's cue beside it.
   replay.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') return;
     if (event.repeat || event.timeStamp - endedAt < END_GUARD_MS) event.preventDefault();
   });
   replay.addEventListener('click', () => start(editor.touched));

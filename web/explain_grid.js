@@ -1,0 +1,51 @@
+// A grid of "Comment je l'ai trouvé" as a table: columns headed, the named
+// one framed and labelled, rows numbered under a visible "ligne", and what a
+// step shows of it: candidates ringed, rows in a band, the player's number
+// boxed. The cells carry their number in data-number.
+import { element, unseen } from './explain_dom.js';
+
+const COLUMNS = [1, 2, 3];
+
+// grid: 9 rows of 3 numbers. named: the column named (0 for none); ringed:
+// the candidates; band: the rows (from 1) to mark.
+export function gridTable(grid, { caption, named = 0, ringed = [], band = [] }) {
+  const isNamed = (column) => (column === named ? { class: 'named' } : {});
+  const corner = element('td', {}, element('span', { 'aria-hidden': 'true' }, 'ligne'));
+  const head = element('tr', {}, corner);
+  for (const column of COLUMNS) {
+    const header = element('th', { scope: 'col', ...isNamed(column) });
+    const short = element('span', { 'aria-hidden': 'true' }, 'col. ');
+    header.append(unseen('Colonne '), short, String(column));
+    if (column === named) header.append(unseen(', '), element('span', { class: 'tag' }, 'nommée'));
+    head.append(header);
+  }
+  const body = element('tbody');
+  grid.forEach((row, index) => {
+    const rowHeader = element('th', { scope: 'row' }, unseen('Ligne '), String(index + 1));
+    const line = element('tr', band.includes(index + 1) ? { class: 'band' } : {}, rowHeader);
+    row.forEach((number, columnIndex) => {
+      const cell = element('td', { ...isNamed(columnIndex + 1), 'data-number': number });
+      if (ringed.includes(number)) {
+        cell.classList.add('candidate');
+        cell.append(element('span', { class: 'mark' }, String(number)), unseen(', candidat'));
+      } else {
+        cell.append(String(number));
+      }
+      line.append(cell);
+    });
+    body.append(line);
+  });
+  return element('table', { class: 'grid' }, element('caption', {}, caption), element('thead', {}, head), body);
+}
+
+// Boxes number in table as the player's, "vous" under it, and no other.
+export function markYours(table, number) {
+  for (const old of table.querySelectorAll('.yours')) {
+    old.classList.remove('yours');
+    old.querySelector('.yours-label').remove();
+  }
+  const cell = table.querySelector(`td[data-number="${number}"]`);
+  cell.classList.add('yours');
+  const word = element('span', { class: 'word', 'aria-hidden': 'true' }, 'vous');
+  cell.append(element('span', { class: 'yours-label' }, word, unseen(', votre nombre')));
+}
