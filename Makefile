@@ -61,7 +61,7 @@ test-web:
 	cmake --build build-test -j2 --target column_trick_zero_deal
 	node --test web/ tests/web_parity.test.js tests/web_page.test.js tests/web_player.test.js \
 	  tests/web_layout.test.js tests/web_access.test.js tests/web_explain.test.js tests/web_install.test.js \
-	  tests/web_opening.test.js
+	  tests/web_opening.test.js tests/web_site_size.test.js
 
 # The page played by ear with Orca, Debian's screen reader, in Firefox ESR and
 # Chromium, each with its own display, D-Bus session and AT-SPI bus.
