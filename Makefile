@@ -66,7 +66,7 @@ test-web:
 	cmake --build build-test -j $(JOBS) --target column_trick_zero_deal
 	tests/no_leftovers web -- node --test web/ tests/web_parity.test.js tests/web_page.test.js tests/web_player.test.js \
 	  tests/web_layout.test.js tests/web_access.test.js tests/web_explain.test.js tests/web_install.test.js \
-	  tests/web_opening.test.js
+	  tests/web_opening.test.js tests/processes.test.js
 
 # The page played by ear with Orca, Debian's screen reader, in Firefox ESR and
 # Chromium, each with its own display, D-Bus session and AT-SPI bus; nothing
