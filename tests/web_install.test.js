@@ -117,8 +117,8 @@ function stampServiceWorker(folder) {
 // A build of the site as make web gives it, with its number in the page's
 // title, where a player sees it, and at the end of each of its scripts, which
 // then write it on the page as they run; the service worker stamped again.
-function numberedBuild(number) {
-  const folder = path.join(work, `build-${number}`);
+function numberedBuild(under, number) {
+  const folder = path.join(under, `build-${number}`);
   fs.cpSync(site, folder, { recursive: true });
   const page = path.join(folder, 'index.html');
   const html = fs.readFileSync(page, 'utf8');
@@ -133,7 +133,7 @@ function numberedBuild(number) {
     fs.appendFileSync(path.join(folder, script), `\n;${mark}\n`);
   });
   stampServiceWorker(folder);
-  return { folder, number, title: `Le tour des 27 nombres (version ${number})`, scripts: marks.join(', ') };
+  return { folder, number, title: `Le tour des 27 nombres (version ${number})`, scripts: marks.sort() };
 }
 
 // Points link, the folder that the server serves, at folder in one step.
@@ -147,7 +147,7 @@ function serveFrom(link, folder) {
 const buildShown = (page) =>
   page.evaluate(() => ({
     title: document.querySelector('h1').textContent,
-    scripts: document.documentElement.dataset.scriptsRun,
+    scripts: (document.documentElement.dataset.scriptsRun || '').split(', ').filter(Boolean).sort(),
   }));
 
 // The first prompt shown and answered, as a player would, up to the second
@@ -162,7 +162,7 @@ async function playsOneBuild(page, builds, when) {
   const shown = await buildShown(page);
   const build = builds.find(({ title }) => title === shown.title);
   assert.ok(build, `${when}: the page is one of the builds: ${JSON.stringify(shown)}`);
-  assert.equal(shown.scripts, build.scripts, `${when}: the scripts are the page's build's`);
+  assert.deepEqual(shown.scripts, build.scripts, `${when}: the scripts are the page's build's`);
   return build.number;
 }
 
@@ -179,12 +179,13 @@ function watchController() {
 for (const network of ['plain', 'slow']) {
   const name = `a player who comes back plays a new build at the next load but one, then offline (${network} network)`;
   test(name, async (t) => {
-    const builds = [numberedBuild(1), numberedBuild(2)];
-    const served = path.join(work, `served-${network}`);
+    const under = fs.mkdtempSync(path.join(work, `${network}-`));
+    const builds = [numberedBuild(under, 1), numberedBuild(under, 2)];
+    const served = path.join(under, 'served');
     serveFrom(served, builds[0].folder);
     const options = { hosted: true, slow: network === 'slow', prepare: watchController };
     // The site's folder address, as a player types it.
-    const { page, stop } = await openServed(t, served, { path: '', ...options });
+    const { page, url, stop } = await openServed(t, served, { path: '', ...options });
     assert.equal(await playsOneBuild(page, builds, 'the first visit'), 1);
     await waitForServiceWorker(page);
     const [firstCache] = await cacheNames(page);
@@ -206,6 +207,7 @@ for (const network of ['plain', 'slow']) {
     const responses = recordResponses(page);
     await reload(page);
     assert.equal(await playsOneBuild(page, builds, 'offline'), 2);
+    assert.ok(responses.some(([asked]) => asked === url), 'the page served');
     for (const [file, fromServiceWorker] of responses) assert.ok(fromServiceWorker, `${file} from the cache`);
     const caches = await cacheNames(page);
     assert.equal(caches.length, 1, 'one cache left');
