@@ -3,6 +3,10 @@
 .PHONY: run test deb web windows test-core test-setup test-fallback test-libcxx test-arm64 test-install test-deb test-sanitize \
         test-fuzz test-lint test-lint-web test-lint-windows test-web test-reader test-windows
 
+# Builds run as many jobs as the machine has processors: make leaves $$(...)
+# to the shell of each command (nproc, or getconf where nproc is missing).
+JOBS = $$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)
+
 # tests/setup PART installs what that make target builds with; without bash
 # (a BSD), it is left out and the build says what it lacks.
 SETUP = $(SHELL) -c 'if command -v bash >/dev/null; then tests/setup "$$@"; else echo "no bash: tests/setup checks nothing"; fi' setup
@@ -10,7 +14,7 @@ SETUP = $(SHELL) -c 'if command -v bash >/dev/null; then tests/setup "$$@"; else
 run:
 	@$(SETUP) run
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
-	cmake --build build-release -j
+	cmake --build build-release -j $(JOBS)
 	./build-release/column-trick
 
 # Each part runs only when its tools are there (tests/part); without them it
@@ -36,7 +40,7 @@ test:
 # the builds people make to play or to package do not.
 test-core:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
-	cmake --build build-test -j
+	cmake --build build-test -j $(JOBS)
 	ctest --test-dir build-test --output-on-failure -j2
 
 # The page, in build-web/site/: the program compiled to WebAssembly by Debian's
@@ -44,31 +48,33 @@ test-core:
 web:
 	@$(SETUP) build-web
 	cmake --preset web
-	cmake --build --preset web
+	cmake --build --preset web -j $(JOBS)
 
 # The page's line discipline under node; the WebAssembly build under node
 # against the console program, both with the deal fixed, byte for byte; the
 # page played in Debian's Chromium and Firefox ESR, driven by puppeteer-core
 # from web/node_modules (run `npm ci` in web/ first), and in WebKitGTK's
-# MiniBrowser under Xvfb, through WebKitWebDriver.
+# MiniBrowser under Xvfb, through WebKitWebDriver. tests/no_leftovers fails
+# the part if any process that the tests started still runs after them.
 WEB_TEST_CONFIGURE = cmake --preset web -DCOLUMN_TRICK_WERROR=ON
 test-web:
 	@test -d web/node_modules/puppeteer-core || { echo "test-web: run (cd web && npm ci) first" >&2; exit 1; }
 	$(WEB_TEST_CONFIGURE)
-	cmake --build --preset web
-	cmake --build --preset web --target column-trick-zero-deal
+	cmake --build --preset web -j $(JOBS)
+	cmake --build --preset web -j $(JOBS) --target column-trick-zero-deal
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
-	cmake --build build-test -j2 --target column_trick_zero_deal
-	node --test web/ tests/web_parity.test.js tests/web_page.test.js tests/web_player.test.js \
+	cmake --build build-test -j $(JOBS) --target column_trick_zero_deal
+	tests/no_leftovers web -- node --test web/ tests/web_parity.test.js tests/web_page.test.js tests/web_player.test.js \
 	  tests/web_layout.test.js tests/web_access.test.js tests/web_explain.test.js tests/web_install.test.js \
-	  tests/web_opening.test.js tests/web_site_size.test.js
+	  tests/web_opening.test.js tests/web_site_size.test.js tests/processes.test.js
 
 # The page played by ear with Orca, Debian's screen reader, in Firefox ESR and
-# Chromium, each with its own display, D-Bus session and AT-SPI bus.
+# Chromium, each with its own display, D-Bus session and AT-SPI bus; nothing
+# of it left running after (tests/no_leftovers).
 test-reader:
 	$(WEB_TEST_CONFIGURE)
-	cmake --build --preset web
-	node --test tests/web_reader.test.js
+	cmake --build --preset web -j $(JOBS)
+	tests/no_leftovers reader -- node --test tests/web_reader.test.js
 
 test-setup:
 	bash tests/setup_test.sh
@@ -80,7 +86,7 @@ test-libcxx:
 	cmake -S . -B build-libcxx -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON \
 	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
 	  -DCOLUMN_TRICK_GOOGLETEST_FROM_SOURCES=ON -DCOLUMN_TRICK_WERROR=ON
-	cmake --build build-libcxx -j2
+	cmake --build build-libcxx -j $(JOBS)
 	ctest --test-dir build-libcxx --output-on-failure -j2
 
 # The plain suite cross-built for arm64 (char is unsigned there, and
@@ -89,7 +95,7 @@ ARM64_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
 test-arm64:
 	cmake -S . -B build-arm64 $(ARM64_TOOLCHAIN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON \
 	  -DCOLUMN_TRICK_WERROR=ON
-	cmake --build build-arm64 -j2
+	cmake --build build-arm64 -j $(JOBS)
 	ctest --test-dir build-arm64 --output-on-failure -j2
 
 # make run with compilers that cannot link a static program, or a static C++
@@ -114,13 +120,13 @@ deb:
 	@$(SETUP) $(DEB_SETUP_$(ARCH))
 	cmake -S . -B $(DEB_BUILD) $(DEB_TOOLCHAIN_$(ARCH)) -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF \
 	  -DCOLUMN_TRICK_STATIC=OFF -DCOLUMN_TRICK_STATIC_RUNTIME=ON
-	cmake --build $(DEB_BUILD) -j2 --target deb
+	cmake --build $(DEB_BUILD) -j $(JOBS) --target deb
 
 # Installs a Release build as a user would, then plays the installed program
 # and reads its manual page; configures sources with no git and no GNU date.
 test-install:
 	cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
-	cmake --build build-pkg -j
+	cmake --build build-pkg -j $(JOBS)
 	bash tests/install_test.sh build-pkg
 	bash tests/source_date_test.sh
 
@@ -136,7 +142,7 @@ test-deb: deb
 test-sanitize:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_SANITIZE=ON \
 	  -DCOLUMN_TRICK_WERROR=ON
-	cmake --build build-asan -j
+	cmake --build build-asan -j $(JOBS)
 	ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1 \
 	UBSAN_OPTIONS=abort_on_error=1:print_stacktrace=1 \
 	ctest --test-dir build-asan --output-on-failure -j2
@@ -174,7 +180,7 @@ test-lint-windows:
 # compiles: clang stands in for em++, with emscripten's system headers.
 test-lint-web:
 	$(WEB_TEST_CONFIGURE)
-	cmake --build --preset web
+	cmake --build --preset web -j $(JOBS)
 	clang-tidy -p build-web --quiet --extra-arg=--target=wasm32-unknown-emscripten \
 	  $$(em++ --cflags | tr ' ' '\n' | sed -n 's/^\(-D.*\|--sysroot=.*\)$$/--extra-arg=\1/p') \
 	  web/*.cc tests/zero_deal_web_main.cc 2>build-web/clang-tidy.log \
@@ -190,7 +196,7 @@ WINDOWS_CONFIGURE = cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/min
 windows:
 	@$(SETUP) build-windows
 	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_WERROR=OFF
-	cmake --build build-windows -j2 --target column-trick
+	cmake --build build-windows -j $(JOBS) --target column-trick
 	cd build-windows && cpack -G ZIP
 
 # The Windows program's unit, in-process and end-to-end suites, under wine;
@@ -198,6 +204,6 @@ windows:
 # bytes.
 test-windows:
 	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
-	cmake --build build-windows -j2
+	cmake --build build-windows -j $(JOBS)
 	ctest --test-dir build-windows --output-on-failure -j2
 	bash tests/reproducible_zip_test.sh build-windows

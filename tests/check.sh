@@ -7,6 +7,9 @@
 # cache_value NAME BUILD_DIR: a variable of that build's CMake cache.
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"; }
 
+# jobs: as many build jobs as the machine has processors.
+jobs() { nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2; }
+
 # compile_commands BUILD_DIR: each compile command of that build, one a line.
 compile_commands() { sed -n 's/^ *"command": "\(.*\)",*$/\1/p' "$1/compile_commands.json"; }
 

@@ -41,7 +41,7 @@ links_as() {
   build="$work/build-$(basename "$wrapper")"
   cmake -S "$sources" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF \
     -DCMAKE_CXX_COMPILER="$wrapper" >"$build.log" 2>&1 &&
-    cmake --build "$build" -j2 --target column-trick >>"$build.log" 2>&1 || { tail -20 "$build.log"; return 1; }
+    cmake --build "$build" -j "$(jobs)" --target column-trick >>"$build.log" 2>&1 || { tail -20 "$build.log"; return 1; }
   local said needed
   said=$(grep -c '^-- column-trick: ' "$build.log")
   [ "$said" -eq 1 ] && grep -qx -- "-- column-trick: $notice" "$build.log" ||

@@ -108,7 +108,7 @@ check "on a Debian derivative (ID_LIKE), setup installs with apt-get" installs_o
 make_targets=(
   "run;cmake g++;lintian emscripten"
   "web;cmake emscripten nodejs esbuild librsvg2-bin;chromium firefox-esr npm xvfb g++"
-  "windows;cmake g++-mingw-w64-x86-64 gcc-mingw-w64-x86-64 binutils-mingw-w64-x86-64;wine wine64 googletest clang-tidy"
+  "windows;cmake g++-mingw-w64-x86-64 gcc-mingw-w64-x86-64 binutils-mingw-w64-x86-64 strip-nondeterminism;wine wine64 googletest clang-tidy"
   "deb;cmake g++ dpkg-dev;lintian git g++-aarch64-linux-gnu"
   "deb ARCH=arm64;cmake dpkg-dev g++-aarch64-linux-gnu;qemu-user lintian"
 )

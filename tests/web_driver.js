@@ -39,6 +39,7 @@ const { createRequire } = require('node:module');
 const { after, before } = require('node:test');
 const os = require('node:os');
 const path = require('node:path');
+const { closeLaunched } = require('./processes.js');
 const { KEYS, launchWebKit, sleep } = require('./web_webkit.js');
 
 const root = path.join(__dirname, '..');
@@ -92,7 +93,7 @@ function puppeteerBrowser(browser, engine, cleanUp) {
     },
     async close() {
       try {
-        await browser.close();
+        await closeLaunched(browser, engine.name);
       } finally {
         cleanUp();
       }

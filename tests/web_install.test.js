@@ -1,13 +1,13 @@
 // The built page as an installable web app in headless Chromium: Chromium's
 // own installability check, the whole trick played again with the server gone
-// and the network off, a new build taking the old one's place, and file://
-// left as it was.
+// and the network off, a player who comes back after a new build was put
+// online, and file:// left as it was.
 //
 // Run by make test-web: node --test tests/web_install.test.js
 'use strict';
 
-const { site, useBrowser, startStaticServer } = require('./web_driver.js');
-const { FIRST, START, exitStatusShown, typeToEnd, waitForPrompt, waitForStatus } = require('./web_game.js');
+const { site, startStaticServer, useBrowser } = require('./web_driver.js');
+const { FIRST, LATER, START, exitStatusShown, typeToEnd, waitForPrompt, waitForStatus } = require('./web_game.js');
 
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
@@ -29,37 +29,18 @@ before(() => {
 });
 after(() => fs.rmSync(work, { recursive: true, force: true }));
 
-// Runs cleanup when test t ends, the last registered first: a page closes
-// before the server it came from stops.
-const cleanups = new WeakMap();
-function atEnd(t, cleanup) {
-  if (!cleanups.has(t)) {
-    const list = [];
-    cleanups.set(t, list);
-    t.after(async () => {
-      for (const step of list.reverse()) await step();
-    });
+// Serves folder on 127.0.0.1 (options as startStaticServer's) and opens a page
+// at path in it with the driver's open (options as its own); the server
+// stops once the page has closed, at the end of test t, or before if the
+// test calls stop().
+async function openServed(t, folder, { path: at = 'index.html', hosted, slow, ...options } = {}) {
+  const server = await startStaticServer(folder, null, { hosted, slow });
+  try {
+    const page = await shared.open(t, { ...options, url: server.base + at });
+    return { page, url: server.base, stop: server.stop };
+  } finally {
+    t.after(server.stop);
   }
-  cleanups.get(t).push(cleanup);
-}
-
-// Serves folder on 127.0.0.1 until the test ends or stop() is called.
-async function serve(t, folder) {
-  const server = await startStaticServer(folder);
-  atEnd(t, server.stop);
-  return { url: server.base, stop: server.stop };
-}
-
-// A page that fails the test if it logs an error or asks for anything outside
-// its folder, unless it fails on purpose (failing: true); prepare, if given,
-// runs in the page before its scripts.
-async function openPage(t, url, { prepare, failing = false } = {}) {
-  const page = await shared.browser.open(url, { width: 1000, height: 900 }, { prepare });
-  atEnd(t, async () => {
-    const problems = await page.close();
-    if (!failing) assert.deepEqual(problems, [], 'the page logged an error or left its folder');
-  });
-  return page;
 }
 
 // Until the service worker has kept the site's files and controls the page.
@@ -67,10 +48,14 @@ const waitForServiceWorker = (page) => page.waitFor(() => navigator.serviceWorke
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
-// Plays the whole trick by keyboard, to the program's end.
-async function playWholeTrick(page) {
-  await typeToEnd(page);
-  assert.equal(await exitStatusShown(page), 0);
+// The URLs of the responses that the page gets from now on, each with whether
+// the service worker gave it.
+function recordResponses(page) {
+  const served = [];
+  page.chromium.on('response', (response) => {
+    if (!response.url().startsWith('data:')) served.push([response.url(), response.fromServiceWorker()]);
+  });
+  return served;
 }
 
 // Width and height from a PNG's header.
@@ -81,8 +66,7 @@ function pngSize(file) {
 }
 
 test('Chromium finds the page installable, with its manifest and icons', async (t) => {
-  const { url } = await serve(t, site);
-  const page = await openPage(t, url + 'index.html');
+  const { page } = await openServed(t, site);
   await waitForServiceWorker(page);
   const session = await page.chromium.createCDPSession();
   const manifest = await session.send('Page.getAppManifest');
@@ -96,65 +80,148 @@ test('Chromium finds the page installable, with its manifest and icons', async (
   }
 });
 
-test('after one visit, the page plays the whole trick with the server gone and offline', async (t) => {
-  const server = await serve(t, site);
-  const page = await openPage(t, server.url + 'index.html');
+// The site's folder address was never asked for on the visit: the service
+// worker answers it with the page.
+test('after one visit, the site’s address plays the whole trick with the server gone and offline', async (t) => {
+  const { page, url, stop } = await openServed(t, site);
   await waitForServiceWorker(page);
-  await server.stop();
+  await stop();
   await page.chromium.setOfflineMode(true);
 
-  const served = [];
-  page.chromium.on('response', (response) => {
-    if (!response.url().startsWith('data:')) served.push([response.url(), response.fromServiceWorker()]);
-  });
-  await page.chromium.reload();
-  await playWholeTrick(page);
-  for (const file of ['index.html', 'style.css', 'column-trick.js']) {
-    assert.ok(served.some(([url]) => url.endsWith('/' + file)), `${file} served`);
+  const served = recordResponses(page);
+  await page.chromium.goto(url);
+  await typeToEnd(page);
+  assert.equal(await exitStatusShown(page), 0);
+  for (const file of ['', 'style.css', 'column-trick.js']) {
+    assert.ok(served.some(([asked]) => asked === url + file), `${url + file} served`);
   }
   for (const [file, fromServiceWorker] of served) assert.ok(fromServiceWorker, `${file} from the cache`);
 });
 
-test('a new build of the site replaces the old cache', async (t) => {
-  const copy = path.join(work, 'site');
-  fs.cpSync(site, copy, { recursive: true });
-  atEnd(t, () => fs.rmSync(copy, { recursive: true, force: true }));
-  // The build's last step, which writes the service worker.
-  const worker = path.join(copy, 'service-worker.js');
-  const files = fs.readFileSync(worker, 'utf8').match(/const siteFiles = '([^']*)'/)[1];
-  const stamp = () =>
-    execFileSync('cmake', [
-      `-DSITE=${copy}`,
-      `-DFILES=${files}`,
-      `-DTEMPLATE=${path.join(root, 'web/service-worker.js')}`,
-      `-DOUTPUT=${worker}`,
-      '-P',
-      path.join(root, 'web/stamp_service_worker.cmake'),
-    ]);
-  stamp();
-  const { url } = await serve(t, copy);
-  const page = await openPage(t, url + 'index.html');
-  await waitForServiceWorker(page);
-  const [before] = await cacheNames(page);
-  assert.equal((await cacheNames(page)).length, 1);
+// --- a new build put online ------------------------------------------------------
 
-  // The build again, with one file changed.
-  fs.appendFileSync(path.join(copy, 'column-trick.js'), '// rebuilt\n');
-  stamp();
-  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((one) => one.update()));
-  await page.waitFor(async (before) => {
-    const names = await caches.keys();
-    return names.length === 1 && names[0] !== before;
-  }, before);
-  const kept = await page.evaluate(() => caches.match('column-trick.js').then((response) => response.text()));
-  assert.ok(kept.endsWith('// rebuilt\n'), 'the cache holds the new build');
-});
+// The build's last step, which writes the service worker: the list of files
+// to keep, as the build gave it, and a cache named after their content.
+function stampServiceWorker(folder) {
+  const worker = path.join(folder, 'service-worker.js');
+  const files = fs.readFileSync(worker, 'utf8').match(/const siteFiles = '([^']*)'/)[1];
+  execFileSync('cmake', [
+    `-DSITE=${folder}`,
+    `-DFILES=${files}`,
+    `-DTEMPLATE=${path.join(root, 'web/service-worker.js')}`,
+    `-DOUTPUT=${worker}`,
+    '-P',
+    path.join(root, 'web/stamp_service_worker.cmake'),
+  ]);
+}
+
+// A build of the site as make web gives it, with its number in the page's
+// title, where a player sees it, and at the end of each of its scripts, which
+// then write it on the page as they run; the service worker stamped again.
+function numberedBuild(under, number) {
+  const folder = path.join(under, `build-${number}`);
+  fs.cpSync(site, folder, { recursive: true });
+  const page = path.join(folder, 'index.html');
+  const html = fs.readFileSync(page, 'utf8');
+  const numbered = html.replace(/(<h1>[^<]*)(<\/h1>)/, `$1 (version ${number})$2`);
+  assert.notEqual(numbered, html, 'index.html has its title');
+  fs.writeFileSync(page, numbered);
+  const scripts = fs.readdirSync(folder).filter((file) => file.endsWith('.js') && file !== 'service-worker.js');
+  const marks = scripts.map((script) => `${script} ${number}`);
+  scripts.forEach((script, at) => {
+    const run = 'document.documentElement.dataset.scriptsRun';
+    const mark = `${run} = [${run}, ${JSON.stringify(marks[at])}].filter(Boolean).join(', ');`;
+    fs.appendFileSync(path.join(folder, script), `\n;${mark}\n`);
+  });
+  stampServiceWorker(folder);
+  return { folder, number, title: `Le tour des 27 nombres (version ${number})`, scripts: marks.sort() };
+}
+
+// Points link, the folder that the server serves, at folder in one step.
+function serveFrom(link, folder) {
+  const next = `${link}.next`;
+  fs.symlinkSync(folder, next);
+  fs.renameSync(next, link);
+}
+
+// The build of what the page shows: its title and the scripts that ran.
+const buildShown = (page) =>
+  page.evaluate(() => ({
+    title: document.querySelector('h1').textContent,
+    scripts: (document.documentElement.dataset.scriptsRun || '').split(', ').filter(Boolean).sort(),
+  }));
+
+// The first prompt shown and answered, as a player would, up to the second
+// question; returns the build played, which must be one of builds, whole.
+async function playsOneBuild(page, builds, when) {
+  await waitForPrompt(page, START);
+  await page.press('Enter');
+  await waitForPrompt(page, FIRST);
+  await page.type('1');
+  await page.press('Enter');
+  await waitForPrompt(page, LATER);
+  const shown = await buildShown(page);
+  const build = builds.find(({ title }) => title === shown.title);
+  assert.ok(build, `${when}: the page is one of the builds: ${JSON.stringify(shown)}`);
+  assert.deepEqual(shown.scripts, build.scripts, `${when}: the scripts are the page's build's`);
+  return build.number;
+}
+
+// A reload of the page, as a player who comes back does; until the page has
+// loaded.
+const reload = (page) => page.chromium.reload({ waitUntil: 'load' });
+
+// Whether a new service worker took over the page since it loaded.
+function watchController() {
+  window.newWorker = false;
+  navigator.serviceWorker?.addEventListener('controllerchange', () => (window.newWorker = true));
+}
+
+for (const network of ['plain', 'slow']) {
+  const name = `a player who comes back plays a new build at the next load but one, then offline (${network} network)`;
+  test(name, async (t) => {
+    const under = fs.mkdtempSync(path.join(work, `${network}-`));
+    const builds = [numberedBuild(under, 1), numberedBuild(under, 2)];
+    const served = path.join(under, 'served');
+    serveFrom(served, builds[0].folder);
+    const options = { hosted: true, slow: network === 'slow', prepare: watchController };
+    // The site's folder address, as a player types it.
+    const { page, url, stop } = await openServed(t, served, { path: '', ...options });
+    assert.equal(await playsOneBuild(page, builds, 'the first visit'), 1);
+    await waitForServiceWorker(page);
+    const [firstCache] = await cacheNames(page);
+
+    serveFrom(served, builds[1].folder);
+    await reload(page);
+    const next = await playsOneBuild(page, builds, 'the next load');
+    // The new build installs meanwhile, and takes over the page.
+    if (next === 1) {
+      await page.waitFor(() => window.newWorker).catch((error) => {
+        throw new Error(`no new service worker took over the page: ${error.message}`);
+      });
+    }
+    await reload(page);
+    assert.equal(await playsOneBuild(page, builds, 'the load after'), 2);
+
+    await stop();
+    await page.chromium.setOfflineMode(true);
+    const responses = recordResponses(page);
+    await reload(page);
+    assert.equal(await playsOneBuild(page, builds, 'offline'), 2);
+    assert.ok(responses.some(([asked]) => asked === url), 'the page served');
+    for (const [file, fromServiceWorker] of responses) assert.ok(fromServiceWorker, `${file} from the cache`);
+    const caches = await cacheNames(page);
+    assert.equal(caches.length, 1, 'one cache left');
+    assert.notEqual(caches[0], firstCache, 'the first build’s cache is gone');
+  });
+}
+
+// --- what a page without the app still does -------------------------------------
 
 // The program's WebAssembly comes embedded in column-trick.js and is compiled
 // as that script runs; it runs if it deals the first grid.
 test('the embedded program runs in a browser without Uint8Array.fromBase64', async (t) => {
-  const { url } = await serve(t, site);
-  const page = await openPage(t, url + 'index.html', { prepare: () => delete Uint8Array.fromBase64 });
+  const { page } = await openServed(t, site, { prepare: () => delete Uint8Array.fromBase64 });
   assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
   await waitForPrompt(page, START);
   await page.press('Enter');
@@ -162,9 +229,8 @@ test('the embedded program runs in a browser without Uint8Array.fromBase64', asy
 });
 
 test('a program that cannot be compiled ends the run on the page', async (t) => {
-  const { url } = await serve(t, site);
   const refuse = () => (WebAssembly.compile = () => Promise.reject(new Error('refused')));
-  const page = await openPage(t, url + 'index.html', { prepare: refuse, failing: true });
+  const { page } = await openServed(t, site, { prepare: refuse, failing: true });
   // The page says so and offers another run.
   assert.match(await waitForStatus(page), /n’a pas pu démarrer/);
   assert.equal(await page.evaluate(() => document.getElementById('replay').hidden), false);
@@ -178,7 +244,8 @@ test('from file:// the page registers nothing and logs no error', async (t) => {
     const register = worker.register.bind(worker);
     worker.register = (...args) => (window.registrations++, register(...args));
   };
-  const page = await openPage(t, pathToFileURL(path.join(site, 'index.html')).href, { prepare: countRegistrations });
+  const url = pathToFileURL(path.join(site, 'index.html')).href;
+  const page = await shared.open(t, { url, prepare: countRegistrations });
   await waitForPrompt(page, START);
   // Over http the page sets itself up as an app once loaded and idle; from
   // file:// it must not: wait past that point.

@@ -7,6 +7,7 @@
 const { spawn } = require('node:child_process');
 const path = require('node:path');
 const { createRequire } = require('node:module');
+const { endProcess } = require('./processes.js');
 
 const puppeteer = createRequire(path.join(__dirname, '..', 'web', 'package.json'))('puppeteer-core');
 
@@ -31,9 +32,11 @@ function launchChromium(userDataDir) {
 
 // Serves folder on 127.0.0.1 at a port the system picks, until stop(), which
 // may be called more than once. A headScript, if given, runs first in each
-// page served (tests/static_server.js).
-async function startStaticServer(folder, headScript = null) {
-  const served = [folder, ...(headScript ? [headScript] : [])];
+// page served; hosted and slow answer as a common static host and as a slow
+// network would (tests/static_server.js).
+async function startStaticServer(folder, headScript = null, { hosted = false, slow = false } = {}) {
+  const flags = [...(hosted ? ['--hosted'] : []), ...(slow ? ['--slow'] : [])];
+  const served = [...flags, folder, ...(headScript ? [headScript] : [])];
   const server = spawn(process.execPath, [path.join(__dirname, 'static_server.js'), ...served], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
@@ -42,10 +45,7 @@ async function startStaticServer(folder, headScript = null) {
     server.stdout.once('data', (data) => resolve(String(data).trim()));
     exited.then(() => reject(new Error('the static server did not start')));
   });
-  const stop = async () => {
-    if (server.exitCode === null && server.signalCode === null) process.kill(server.pid);
-    await exited;
-  };
+  const stop = () => endProcess(server, 'the static server');
   return { base: `http://127.0.0.1:${port}/`, stop };
 }
 

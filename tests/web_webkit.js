@@ -1,14 +1,17 @@
 // WebKitGTK for the browser tests: Debian's MiniBrowser, run by its
 // WebKitWebDriver under an Xvfb of its own, spoken to over the W3C WebDriver
-// protocol with plain HTTP requests. Every process is started here and
-// stopped by its id; the GTK settings and caches live in a temp folder.
+// protocol with plain HTTP requests. Xvfb and the driver each run under
+// supervise.py (tests/processes.js), which ends MiniBrowser and its helpers
+// with the driver even when the session cannot be closed, and everything is
+// waited for before the temp folder that holds the GTK settings and caches
+// goes.
 'use strict';
 
-const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
+const { stopAll, supervised } = require('./processes.js');
 
 // Debian ships MiniBrowser, in libwebkit2gtk-4.1-0, under the multiarch
 // folder of the machine.
@@ -51,17 +54,18 @@ function freePort() {
 
 // Xvfb picks a free display itself and writes its number on a pipe.
 function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
+  const xvfb = supervised('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
     stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
   });
-  let errors = '';
-  xvfb.stderr.on('data', (data) => (errors += data));
   const display = new Promise((resolve, reject) => {
-    xvfb.stdio[3].once('data', (data) => resolve(':' + String(data).trim()));
-    xvfb.once('exit', () => reject(new Error(`Xvfb did not start: ${errors}`)));
+    xvfb.child.stdio[3].once('data', (data) => resolve(':' + String(data).trim()));
+    xvfb.exited.then(() => reject(new Error(`Xvfb did not start: ${xvfb.errors()}`)));
   });
-  return { process: xvfb, display };
+  return { xvfb, display };
 }
+
+// A driver that does not answer a command within this time has hung.
+const COMMAND_TIMEOUT = 120000;
 
 // One HTTP request to the driver; the value of its answer, or an error that
 // says what the driver said.
@@ -70,6 +74,7 @@ async function command(base, method, route, body) {
     method,
     headers: { 'Content-Type': 'application/json; charset=utf-8' },
     body: body === undefined ? undefined : JSON.stringify(body),
+    signal: AbortSignal.timeout(COMMAND_TIMEOUT),
   });
   const answer = await response.json();
   if (!response.ok) {
@@ -79,38 +84,58 @@ async function command(base, method, route, body) {
   return answer.value;
 }
 
+// WebKit's settings and caches in home. No session bus: GLib would start one
+// for the display (dbus-launch) and the bus, when asked, the desktop's
+// document portal, which mounts a file system in the cache folder; the tests
+// need neither, and a bus address that leads nowhere keeps both from
+// starting.
+function webKitEnvironment(home, display) {
+  const runtime = path.join(home, 'run');
+  fs.mkdirSync(runtime, { mode: 0o700 });
+  return {
+    ...process.env,
+    DISPLAY: display,
+    HOME: home,
+    XDG_CONFIG_HOME: path.join(home, 'config'),
+    XDG_CACHE_HOME: path.join(home, 'cache'),
+    XDG_DATA_HOME: path.join(home, 'data'),
+    XDG_RUNTIME_DIR: runtime,
+    DBUS_SESSION_BUS_ADDRESS: `unix:path=${path.join(runtime, 'no-bus')}`,
+    NO_AT_BRIDGE: '1',
+  };
+}
+
 async function launchWebKit() {
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-webkit-'));
   fs.mkdirSync(path.join(home, 'config/gtk-3.0'), { recursive: true });
   fs.writeFileSync(path.join(home, 'config/gtk-3.0/gtk.css'), SMALL_TOOLBAR);
-  const children = [];
-  const stopAll = () => {
-    for (const child of children.splice(0).reverse()) {
-      if (child.exitCode === null && child.signalCode === null) child.kill();
+  const started = [];
+  // Each process ended and reaped, within its time limit, then the folder.
+  const stopEverything = async () => {
+    try {
+      await stopAll(started);
+    } finally {
+      fs.rmSync(home, { recursive: true, force: true });
     }
   };
-  process.once('exit', stopAll);
+  // Should node exit with the browser still open, its supervisors are told
+  // to end it all: nothing more can be waited for then.
+  const signalAll = () => started.forEach(({ child }) => child.kill('SIGTERM'));
+  process.once('exit', signalAll);
   try {
-    const xvfb = startXvfb();
-    children.push(xvfb.process);
-    const display = await xvfb.display;
+    const { xvfb, display } = startXvfb();
+    started.push(xvfb);
     const port = await freePort();
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+    const driver = supervised('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
       stdio: ['ignore', 'ignore', 'inherit'],
-      env: {
-        ...process.env,
-        DISPLAY: display,
-        HOME: home,
-        XDG_CONFIG_HOME: path.join(home, 'config'),
-        XDG_CACHE_HOME: path.join(home, 'cache'),
-        XDG_DATA_HOME: path.join(home, 'data'),
-        NO_AT_BRIDGE: '1',
-      },
+      env: webKitEnvironment(home, await display),
     });
-    children.push(driver);
+    started.push(driver);
+    let driverEnded = null;
+    driver.exited.then((ended) => (driverEnded = ended));
     const base = `http://127.0.0.1:${port}`;
     for (let tries = 0; ; tries++) {
-      if (driver.exitCode !== null) throw new Error('WebKitWebDriver stopped at start');
+      if (driverEnded) throw new Error('WebKitWebDriver stopped at start');
       try {
         await command(base, 'GET', '/status');
         break;
@@ -127,19 +152,22 @@ async function launchWebKit() {
       command(base, method, `/session/${sessionId}${route}`, body);
     return {
       session,
+      // The session closed, and whether or not it could be, MiniBrowser,
+      // the driver and Xvfb ended and waited for.
       async close() {
         try {
           await session('DELETE', '');
         } finally {
-          stopAll();
-          process.removeListener('exit', stopAll);
-          fs.rmSync(home, { recursive: true, force: true });
+          process.removeListener('exit', signalAll);
+          await stopEverything();
         }
       },
     };
   } catch (error) {
-    stopAll();
-    fs.rmSync(home, { recursive: true, force: true });
+    process.removeListener('exit', signalAll);
+    await stopEverything().catch((failure) => {
+      error.message += `\n(stopping WebKit failed too: ${failure.message})`;
+    });
     throw error;
   }
 }

@@ -16,4 +16,6 @@ set(CPACK_PACKAGE_FILE_NAME column-trick-${PROJECT_VERSION}-win64)
 include(cmake/source_date.cmake)
 set(CPACK_COLUMN_TRICK_SOURCE_DATE ${COLUMN_TRICK_SOURCE_DATE})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_dates.cmake)
+# And the same whoever packs it: owner, group and permissions normalised.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip_zip.cmake)
 include(CPack)

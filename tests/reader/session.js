@@ -9,19 +9,19 @@
 //
 // What Orca says is read from its debug log, which it writes to a
 // pseudo-terminal (supervise.py), so that each utterance arrives as it is
-// spoken. Each process runs under supervise.py, which reaps all that it
-// starts, and is stopped by its pid, even when a test fails; a session's Orca
-// is ended and reaped before the next may start, since Orca refuses to start
-// beside another of the same user.
+// spoken. Each process runs under supervise.py (tests/processes.js), which
+// reaps all that it starts, and is stopped by its pid within a time limit,
+// even when a test fails; a session's Orca is ended and reaped before the next
+// may start, since Orca refuses to start beside another of the same user.
 'use strict';
 
-const { spawn, execFile } = require('node:child_process');
+const { execFile } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { promisify } = require('node:util');
+const { ending, stopAll, supervised } = require('../processes.js');
 
-const SUPERVISE = path.join(__dirname, 'supervise.py');
 const START_TIMEOUT = 60000;
 const SPEECH_TIMEOUT = 30000;
 const SPEECH = /^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '/;
@@ -125,27 +125,6 @@ class SpeechLog {
       .map((entry) => (entry.interrupted ? '  (interrompu)' : `  « ${entry.text} »`))
       .join('\n');
   }
-}
-
-// One process under supervise.py, in a group of its own; stop() ends it and
-// everything it started, and resolves once they are all reaped.
-function supervised(command, args, { env, pty = false, stdio = ['ignore', 'pipe', 'pipe'] } = {}) {
-  const child = spawn('/usr/bin/python3', [SUPERVISE, ...(pty ? ['--pty'] : []), '--', command, ...args], {
-    env,
-    stdio,
-  });
-  const exited = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal })));
-  let errors = '';
-  if (child.stderr) child.stderr.on('data', (data) => (errors = (errors + data).slice(-4000)));
-  return {
-    child,
-    exited,
-    errors: () => errors,
-    async stop() {
-      if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
-      return exited;
-    },
-  };
 }
 
 const firstLine = (stream) =>
@@ -255,8 +234,8 @@ async function startDisplay(env, started) {
     });
     started.push(wm);
     let lost = null;
-    wm.exited.then(({ code }) => {
-      lost = `the window manager exited (${code}) on ${display}: ${wm.errors()}`;
+    wm.exited.then((ended) => {
+      lost = `the window manager ${ending(ended)} on ${display}: ${wm.errors()}`;
     });
     await until(async () => {
       if (lost !== null) return true;
@@ -302,11 +281,15 @@ async function startReader(engine, url, { debugLog } = {}) {
   const speech = new SpeechLog();
   if (debugLog) speech.raw = fs.createWriteStream(debugLog);
 
-  const stopAll = async () => {
-    for (const process of started.reverse()) await process.stop();
-    started.length = 0;
-    if (speech.raw) await new Promise((resolve) => speech.raw.end(resolve));
-    fs.rmSync(dir, { recursive: true, force: true });
+  // Everything ended and reaped, the bus's activated services (a document
+  // portal's mount in run/) with it, before the folder goes.
+  const stopSession = async () => {
+    try {
+      await stopAll(started);
+    } finally {
+      if (speech.raw) await new Promise((resolve) => speech.raw.end(resolve));
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
   };
 
   try {
@@ -328,7 +311,7 @@ async function startReader(engine, url, { debugLog } = {}) {
     started.push(orca);
     orca.child.stdout.setEncoding('utf8');
     orca.child.stdout.on('data', (data) => speech.feed(data));
-    orca.exited.then(({ code }) => speech.end(`Orca exited (${code}): ${orca.errors()}`));
+    orca.exited.then((ended) => speech.end(`Orca ${ending(ended)}: ${orca.errors()}`));
     const on = (text) => text === 'Screen reader on.';
     await speech.waitFor(on, { timeout: START_TIMEOUT, what: 'that it is on' });
 
@@ -354,10 +337,12 @@ async function startReader(engine, url, { debugLog } = {}) {
       waitForSpeech: (predicate, options = {}) => speech.waitFor(predicate, { from, ...options }),
       type: (text) => xdo('type', '--delay', '60', text),
       key: (...names) => xdo('key', '--delay', '60', ...names),
-      stop: stopAll,
+      stop: stopSession,
     };
   } catch (error) {
-    await stopAll();
+    await stopSession().catch((failure) => {
+      error.message += `\n(stopping the session failed too: ${failure.message})`;
+    });
     throw error;
   }
 }
