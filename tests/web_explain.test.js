@@ -16,7 +16,7 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, test } = require('node:test');
 const { DESKTOP, PHONE, axeViolations, engines, middleOf, site, useBrowser } = require('./web_driver.js');
-const { CLOSING, START, answer, columnOf, playToReveal, waitForPrompt } = require('./web_game.js');
+const { CLOSING, START, answer, columnOf, gatheredOrder, playToReveal, waitForPrompt } = require('./web_game.js');
 
 const shots = path.dirname(site);
 const TITLE = "Comment je l'ai trouvé";
@@ -219,18 +219,6 @@ async function checkGridWords(page, { grids, answers, chosen }) {
 // with answers.
 const stillCandidate = (grids, answers, number, at) =>
   grids.slice(0, at + 1).every((grid, index) => columnOf(grid, number) === answers[index]);
-
-// The order in which the columns of grid were gathered into next: each block
-// of 9 of next, read row by row, is a whole column of grid, top to bottom.
-function gatheredOrder(grid, next) {
-  const numbers = next.flat();
-  return [0, 9, 18].map((start) => {
-    const column = columnOf(grid, numbers[start]);
-    const whole = grid.map((row) => row[column - 1]);
-    assert.deepEqual(numbers.slice(start, start + 9), whole, 'a whole column, top to bottom');
-    return column;
-  });
-}
 
 // Each packet as heard in its step: its name, its blocks (their name and
 // what each place says), and its deal, row by row; checked against the

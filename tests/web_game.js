@@ -71,6 +71,18 @@ function lastGrid(text) {
 // The column, 1 to 3, that holds a number in a grid of rows.
 const columnOf = (grid, number) => grid.find((row) => row.includes(number)).indexOf(number) + 1;
 
+// The order in which the columns of grid were gathered into next: each block
+// of 9 of next, read row by row, is a whole column of grid, top to bottom.
+function gatheredOrder(grid, next) {
+  const numbers = next.flat();
+  return [0, 9, 18].map((start) => {
+    const column = columnOf(grid, numbers[start]);
+    const whole = grid.map((row) => row[column - 1]);
+    assert.deepEqual(numbers.slice(start, start + 9), whole, 'a whole column, top to bottom');
+    return column;
+  });
+}
+
 // The revealed number at the end of the text, or NaN.
 const revealedIn = (text) => Output.revealedNumber(text.slice(text.lastIndexOf('\n') + 1));
 
@@ -178,6 +190,7 @@ module.exports = {
   REVEALED,
   answer,
   columnOf,
+  gatheredOrder,
   exitStatusShown,
   gridRows,
   lastGrid,

@@ -12,7 +12,7 @@ import * as Output from './program_output.js';
 import webGame from '../tests/web_game.js';
 
 // The grids as the browser tests read them (line ends as LF).
-const { columnOf } = webGame;
+const { columnOf, gatheredOrder } = webGame;
 const lastGrid = (text) => webGame.lastGrid(text.replace(/\r\n/g, '\n'));
 
 const native =
@@ -96,18 +96,6 @@ test('each number answered truthfully: 9, 3, then 1 candidate, itself', { skip }
     assert.deepEqual(replay(game, chosen, [1, 1]), { grids, named: answers, row: 5 }, `${chosen} replayed`);
   }
 });
-
-// The columns of grid whose numbers, top to bottom, are next read row by row
-// in blocks of 9: the order they were gathered in.
-function gatheredOrder(grid, next) {
-  const numbers = next.flat();
-  return [0, 9, 18].map((start) => {
-    const column = columnOf(grid, numbers[start]);
-    const whole = grid.map((row) => row[column - 1]);
-    assert.deepEqual(numbers.slice(start, start + 9), whole, 'a whole column, top to bottom');
-    return column;
-  });
-}
 
 test('"Et si": each place of the named column, for every number of a game', { skip }, async () => {
   // A game whose two answers differ, so that both orders of the program
