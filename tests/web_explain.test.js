@@ -340,8 +340,8 @@ for (const [name, viewport] of [
 ]) {
   test(`${name}: the cue names the explanation at the reveal and at the end, and takes the player there`, async (t) => {
     const page = await shared.open(t, { viewport });
-    // Held sideways, the console leaves no room for its keys: the player
-    // types.
+    // Sideways, the player types here, by choice: the keys' taps are tested
+    // at every size in web_layout.
     const { send } = await playToExplanation(page, viewport, viewport === PHONE);
     assert.deepEqual(await cueSeen(page), { words: TITLE, whole: true }, 'at the reveal');
     assert.match(await lastSaid(page), /Comment je l'ai trouvé : l'explication est sous la console\.$/);

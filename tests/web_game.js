@@ -83,6 +83,9 @@ function gatheredOrder(grid, next) {
   });
 }
 
+// The page's own line at a re-prompt and after a run lost to a non-number.
+const ANSWER_HINT = 'Une réponse est un chiffre : 1, 2 ou 3.';
+
 // The revealed number at the end of the text, or NaN.
 const revealedIn = (text) => Output.revealedNumber(text.slice(text.lastIndexOf('\n') + 1));
 
@@ -103,7 +106,7 @@ async function playToReveal(page, start, answer, atQuestion = async () => {}) {
   await answer(column, 1);
   for (let question = 2; question <= 3; question++) {
     text = await waitForNextPrompt(page, Output.LATER);
-    assert.ok(text.includes(`  :  ${column}\n`), 'the answer is echoed on its prompt line');
+    assert.ok(text.includes(`${Output.FIRST}${column}\n`) || text.includes(`${Output.LATER}${column}\n`), 'the answer is echoed on its prompt line');
     column = columnOf(lastGrid(text), chosen);
     await atQuestion(question);
     await answer(column, question);
@@ -187,6 +190,7 @@ async function waitForExit(page) {
 
 module.exports = {
   ...Output,
+  ANSWER_HINT,
   REVEALED,
   answer,
   columnOf,

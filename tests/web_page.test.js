@@ -16,6 +16,7 @@ const { describe, test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 const { DESKTOP, PHONE, engines, site, useBrowser } = require('./web_driver.js');
 const {
+  ANSWER_HINT,
   CLOSING,
   FIRST,
   INCORRECT_NUMBER,
@@ -132,7 +133,7 @@ const cases = [
       await page.press('Enter');
       assert.equal(
         await waitForStatus(page),
-        'La partie s’est arrêtée sur une erreur. Une réponse est un chiffre : 1, 2 ou 3.',
+        `La partie s’est arrêtée sur une erreur. ${ANSWER_HINT}`,
       );
       assert.equal(await exitStatusShown(page), 1);
 

@@ -13,6 +13,7 @@ const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { DESKTOP, PHONE, useBrowser } = require('./web_driver.js');
 const {
+  ANSWER_HINT,
   BANNER_RULE,
   CLOSING,
   FIRST,
@@ -264,7 +265,7 @@ test('the digit row types digits on AZERTY, Shift keeps its sign; a wrong answer
   assert.ok(text.includes(FIRST + '2\n'), 'the answer 2 is taken');
 
   await typeLine(page, 'a');
-  assert.match(await waitForStatus(page), /erreur\. Une réponse est un chiffre : 1, 2 ou 3\.$/);
+  assert.ok((await waitForStatus(page)).endsWith(`erreur. ${ANSWER_HINT}`));
 });
 
 test('Ctrl+Z shows ^Z, which Backspace removes and Enter sends as the end of input', async (t) => {
@@ -413,7 +414,6 @@ const promptHint = (page) =>
     };
   });
 
-const ANSWER_HINT = 'Une réponse est un chiffre : 1, 2 ou 3.';
 
 test('a re-prompt shows and says what an answer is, the program\'s bytes and their copy unchanged', async (t) => {
   for (const viewport of [{ width: 740, height: 360, phone: true }, DESKTOP]) {

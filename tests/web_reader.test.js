@@ -18,6 +18,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 const Output = require('../web/program_output.js');
+const { ANSWER_HINT } = require('./web_game.js');
 const { utterance } = require('../web/spoken.js');
 const { startReader } = require('./reader/session.js');
 
@@ -34,7 +35,6 @@ const NINE = '((?:\\d\\d, ){8}\\d\\d)';
 const QUESTION = `(${[Output.FIRST, Output.LATER].map((line) => escape(utterance(line))).join('|')})`;
 const GRID = new RegExp(`Colonne 1 : ${NINE}\\. Colonne 2 : ${NINE}\\. Colonne 3 : ${NINE}\\. ${QUESTION}`);
 const REPROMPT = utterance(Output.REPROMPT);
-const ANSWER_HINT = 'Une réponse est un chiffre : 1, 2 ou 3.';
 const REVEAL = new RegExp(escape(Output.REVEAL) + '(\\d+)');
 const EXPLAINED = "Comment je l'ai trouvé\u00a0: l'explication est sous la console.";
 const CLOSING = utterance(Output.CLOSING);
@@ -128,7 +128,7 @@ for (const engine of engines) {
       [ANSWER_HINT],
       [second, 2],
       [third],
-      [`est le : ${chosen}`],
+      [utterance(Output.REVEAL + chosen)],
       [EXPLAINED],
       [CLOSING],
       [ENDED],

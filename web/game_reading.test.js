@@ -23,25 +23,34 @@ const skip = !fs.existsSync(native) &&
 
 const lastLine = (text) => text.slice(text.lastIndexOf('\n') + 1);
 // A whole game; answer(grid, question) gives the line typed at each question.
+// The program is ended if the game goes wrong (an answer that throws, or no
+// end within 10 s), and waited for.
 function play(answer) {
   return new Promise((resolve, reject) => {
-    const child = spawn(native, [], { stdio: ['pipe', 'pipe', 'inherit'] });
+    const child = spawn(native, [], { stdio: ['pipe', 'pipe', 'inherit'], timeout: 10000 });
     let text = '';
     let asked = 0;
+    let failure = null;
     child.stdout.setEncoding('latin1');
     child.stdout.on('data', (chunk) => {
       text += chunk;
       const line = lastLine(text);
-      if (Output.asksQuestion(line)) {
-        child.stdin.write(answer(lastGrid(text), asked++) + '\n');
-      } else if ([Output.START, Output.CLOSING].includes(line) || Output.revealedNumber(line) !== null) {
-        child.stdin.write('\n');
+      try {
+        if (Output.asksQuestion(line)) {
+          child.stdin.write(answer(lastGrid(text), asked++) + '\n');
+        } else if ([Output.START, Output.CLOSING].includes(line) || Output.revealedNumber(line) !== null) {
+          child.stdin.write('\n');
+        }
+      } catch (error) {
+        failure = error;
+        child.kill();
       }
     });
     child.on('error', reject);
-    child.on('exit', (status) => {
-      assert.equal(status, 0, text);
-      resolve(text);
+    child.on('exit', (status, signal) => {
+      if (failure) reject(failure);
+      else if (status !== 0) reject(new Error(`the program ended with ${signal || status}:\n${text}`));
+      else resolve(text);
     });
   });
 }

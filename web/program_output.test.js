@@ -86,7 +86,7 @@ test('the grid\'s rows and the banner\'s lines are told from plain text', () => 
     ],
     ['////      ////', { kind: 'banner', pad: '', parts: [frame('////'), frame('      '), frame('////')] }],
     ['  ' + '/'.repeat(43), { kind: 'banner', pad: '  ', parts: [frame('/'.repeat(43))] }],
-    ['Dans quelle colonne se trouve votre numero ?  :  ', { kind: 'plain' }],
+    [Output.FIRST, { kind: 'plain' }],
     ['|01|  |10|', { kind: 'plain' }],
     ['a // b', { kind: 'plain' }],
     ['', { kind: 'plain' }],

@@ -62,7 +62,8 @@ test('rows cut short are no grid, and the banner says nothing', () => {
   const question = asked(Output.FIRST);
   const eight = `\r\n${rows.slice(0, 8).join('\r\n')}\r\n\r\n${question}  :  `;
   assert.equal(utterance(eight), question);
-  const banner = transcript.slice(0, transcript.indexOf('Le programme'));
+  const lines = transcript.split('\r\n');
+  const banner = lines.slice(0, lines.findLastIndex((line) => Output.shapeLine(line).kind === 'banner') + 1).join('\r\n');
   assert.equal(utterance(banner), '');
 });
 

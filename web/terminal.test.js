@@ -1,6 +1,7 @@
 // The console's line discipline: node --test web/
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { INCORRECT_NUMBER } from './program_output.js';
 import {
   InputQueue,
   OutputText,
@@ -56,10 +57,10 @@ test('output shows CR LF as a line break, even split between writes', () => {
 
 test('output decodes UTF-8 letters split between writes', () => {
   const out = new OutputText();
-  const bytes = Buffer.from('Saisie numérique incorrecte.\r\n');
+  const bytes = Buffer.from(`${INCORRECT_NUMBER}.\r\n`);
   const at = bytes.indexOf(0xc3) + 1;
   const shown = out.text(bytes.subarray(0, at)) + out.text(bytes.subarray(at));
-  assert.equal(shown, 'Saisie numérique incorrecte.\n');
+  assert.equal(shown, `${INCORRECT_NUMBER}.\n`);
 });
 
 test('a paste sends the lines it completes and leaves the rest on the line', () => {
