@@ -106,7 +106,8 @@ async function playToReveal(page, start, answer, atQuestion = async () => {}) {
   await answer(column, 1);
   for (let question = 2; question <= 3; question++) {
     text = await waitForNextPrompt(page, Output.LATER);
-    assert.ok(text.includes(`${Output.FIRST}${column}\n`) || text.includes(`${Output.LATER}${column}\n`), 'the answer is echoed on its prompt line');
+    const prompts = [Output.FIRST, Output.LATER, Output.REPROMPT];
+    assert.ok(prompts.some((prompt) => text.includes(`${prompt}${column}\n`)), 'the answer is echoed on its prompt line');
     column = columnOf(lastGrid(text), chosen);
     await atQuestion(question);
     await answer(column, question);
