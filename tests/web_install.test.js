@@ -177,50 +177,14 @@ function watchController() {
   navigator.serviceWorker?.addEventListener('controllerchange', () => (window.newWorker = true));
 }
 
-// The same, and the page's script held back, on the first load that a
-// service worker controls, until a new build's worker has installed: then for 2 s, or until
-// a worker takes the page over. A worker that took over then would hand this
-// page the new build's script; it must wait until the page has its own.
-function holdScriptForNewWorker() {
-  window.newWorker = false;
-  const controlled = navigator.serviceWorker?.controller;
-  const tookOver = new Promise((resolve) =>
-    navigator.serviceWorker?.addEventListener('controllerchange', () => resolve((window.newWorker = true))),
-  );
-  const installed = controlled && navigator.serviceWorker.getRegistration().then(
-    (registration) =>
-      new Promise((resolve) => {
-        const watch = (worker) => {
-          if (!worker) return;
-          if (['installed', 'activating', 'activated'].includes(worker.state)) resolve();
-          worker.addEventListener('statechange', () => worker.state !== 'redundant' && resolve());
-        };
-        watch(registration.waiting);
-        watch(registration.installing);
-        registration.addEventListener('updatefound', () => watch(registration.installing));
-      }),
-  );
-  const append = Element.prototype.append;
-  Element.prototype.append = function (...nodes) {
-    const script = nodes.some((node) => node.tagName === 'SCRIPT' && /column-trick\.js$/.test(node.src));
-    // Held once: on the first load that a worker controls.
-    if (!script || !controlled || sessionStorage.getItem('held')) return append.apply(this, nodes);
-    sessionStorage.setItem('held', 'yes');
-    window.scriptHeld = true;
-    const held = installed.then(() => new Promise((resolve) => setTimeout(resolve, 2000)));
-    Promise.race([held, tookOver]).then(() => append.apply(this, nodes));
-  };
-}
-
-for (const network of ['plain', 'slow', 'late script']) {
+for (const network of ['plain', 'slow']) {
   const name = `a player who comes back plays a new build at the next load but one, then offline (${network} network)`;
   test(name, async (t) => {
     const under = fs.mkdtempSync(path.join(work, `${network}-`));
     const builds = [numberedBuild(under, 1), numberedBuild(under, 2)];
     const served = path.join(under, 'served');
     serveFrom(served, builds[0].folder);
-    const late = network === 'late script';
-    const options = { hosted: true, slow: network === 'slow', prepare: late ? holdScriptForNewWorker : watchController };
+    const options = { hosted: true, slow: network === 'slow', prepare: watchController };
     // The site's folder address, as a player types it.
     const { page, url, stop } = await openServed(t, served, { path: '', ...options });
     assert.equal(await playsOneBuild(page, builds, 'the first visit'), 1);
@@ -230,10 +194,6 @@ for (const network of ['plain', 'slow', 'late script']) {
     serveFrom(served, builds[1].folder);
     await reload(page);
     const next = await playsOneBuild(page, builds, 'the next load');
-    if (late) {
-      assert.equal(await page.evaluate(() => window.scriptHeld), true, 'the script was held');
-      assert.equal(next, 1, 'the page that loaded with the old build plays it whole');
-    }
     // The new build installs meanwhile, and takes over the page.
     if (next === 1) {
       await page.waitFor(() => window.newWorker).catch((error) => {

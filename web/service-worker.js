@@ -1,9 +1,6 @@
 // Keeps the site's files in one cache, so that the page plays with the
 // network gone once it has been visited. The build names the cache after the
 // files' content: a new build installs a new cache and drops the old one.
-// A new build waits until the page has all its own files (index.html asks
-// it to take over then): taking over sooner could hand a page of the old
-// build the script of the new one.
 'use strict';
 
 const siteFiles = '@SITE_FILES@'.split(',');
@@ -19,12 +16,9 @@ self.addEventListener('install', (event) => {
   event.waitUntil(
     caches
       .open(cacheName)
-      .then((cache) => cache.addAll(requests)),
+      .then((cache) => cache.addAll(requests))
+      .then(() => self.skipWaiting()),
   );
-});
-
-self.addEventListener('message', (event) => {
-  if (event.data === 'take over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {
