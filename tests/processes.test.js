@@ -28,13 +28,20 @@ const running = (pid) => {
   }
 };
 
-// Waits for a command's pid files (one number each) to be written.
-async function pidsIn(files) {
-  for (;;) {
-    const pids = files.map((file) => (fs.existsSync(file) ? Number(fs.readFileSync(file, 'utf8')) : 0));
-    if (pids.every(Boolean)) return pids;
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
+// The numbers in a command's pid files (one each, in one folder), once all
+// are written: looked at again at each change in the folder.
+function pidsIn(files) {
+  return new Promise((resolve) => {
+    const read = (file) => (fs.existsSync(file) ? Number(fs.readFileSync(file, 'utf8')) : 0);
+    const look = () => {
+      const pids = files.map(read);
+      if (!pids.every(Boolean)) return;
+      watcher.close();
+      resolve(pids);
+    };
+    const watcher = fs.watch(path.dirname(files[0]), look);
+    look();
+  });
 }
 
 test('a command that dies by a signal is reported as killed by it, not as exited', async () => {

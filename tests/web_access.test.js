@@ -19,12 +19,11 @@ const {
   START,
   answer,
   errorReport,
+  escapeRegExp,
   waitForExit,
   waitForPrompt,
   waitForStatus,
 } = require('./web_game.js');
-
-const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 const shared = useBrowser();
 const shots = path.dirname(site);

@@ -83,13 +83,16 @@ function gatheredOrder(grid, next) {
   });
 }
 
+// Text to match as it is in a regular expression.
+const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
 // The page's own line at a re-prompt and after a run lost to a non-number.
 const ANSWER_HINT = 'Une réponse est un chiffre : 1, 2 ou 3.';
 
 // The revealed number at the end of the text, or NaN.
 const revealedIn = (text) => Output.revealedNumber(text.slice(text.lastIndexOf('\n') + 1));
 
-const REVEALED = new RegExp(Output.REVEAL.replace(/[?]/g, '\\?') + '\\d+$');
+const REVEALED = new RegExp(escapeRegExp(Output.REVEAL) + '\\d+$');
 
 // From the start prompt to the reveal, answering truthfully for a number
 // picked on the first grid: start() presses Enter, answer(column, question)
@@ -192,6 +195,7 @@ async function waitForExit(page) {
 module.exports = {
   ...Output,
   ANSWER_HINT,
+  escapeRegExp,
   REVEALED,
   answer,
   columnOf,

@@ -18,11 +18,10 @@ const path = require('node:path');
 const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 const Output = require('../web/program_output.js');
-const { ANSWER_HINT } = require('./web_game.js');
+const { ANSWER_HINT, escapeRegExp: escape } = require('./web_game.js');
 const { utterance } = require('../web/spoken.js');
 const { startReader } = require('./reader/session.js');
 
-const escape = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', 'build-web/site');
 const page = pathToFileURL(path.join(site, 'index.html')).href;

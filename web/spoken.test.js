@@ -7,10 +7,12 @@ import path from 'node:path';
 import test from 'node:test';
 import * as Output from './program_output.js';
 import { createSpokenLog, utterance } from './spoken.js';
+import webGame from '../tests/web_game.js';
+
+const { escapeRegExp: escape } = webGame;
 
 const transcript = fs.readFileSync(path.join(import.meta.dirname, '../tests/data/zero_deal_2_2_2.txt'), 'latin1');
 
-const escape = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 // The program's writes, each up to the read that follows it: after the start
 // prompt's line, a question, the number revealed, the closing line.
