@@ -1,4 +1,4 @@
-# The everyday commands; CMake does the work, tests/setup installs what is
+# The everyday commands; CMake does the work, tests/harness/setup installs what is
 # missing first.
 .PHONY: run test deb web windows test-core test-setup test-fallback test-libcxx test-arm64 test-install test-deb test-sanitize \
         test-fuzz test-lint test-lint-web test-lint-windows test-web test-reader test-windows
@@ -7,9 +7,9 @@
 # to the shell of each command (nproc, or getconf where nproc is missing).
 JOBS = $$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)
 
-# tests/setup PART installs what that make target builds with; without bash
+# tests/harness/setup PART installs what that make target builds with; without bash
 # (a BSD), it is left out and the build says what it lacks.
-SETUP = $(SHELL) -c 'if command -v bash >/dev/null; then tests/setup "$$@"; else echo "no bash: tests/setup checks nothing"; fi' setup
+SETUP = $(SHELL) -c 'if command -v bash >/dev/null; then tests/harness/setup "$$@"; else echo "no bash: tests/harness/setup checks nothing"; fi' setup
 
 run:
 	@$(SETUP) run
@@ -17,24 +17,24 @@ run:
 	cmake --build build-release -j $(JOBS)
 	./build-release/column-trick
 
-# Each part runs only when its tools are there (tests/part); without them it
+# Each part runs only when its tools are there (tests/harness/part); without them it
 # is skipped with a notice, and under CI that fails.
 test:
-	@tests/setup
+	@tests/harness/setup
 	@$(MAKE) --no-print-directory test-setup
-	@tests/part core -- $(MAKE) --no-print-directory test-core
-	@tests/part fallback -- $(MAKE) --no-print-directory test-fallback
-	@tests/part libcxx -- $(MAKE) --no-print-directory test-libcxx
-	@tests/part arm64 -- $(MAKE) --no-print-directory test-arm64
-	@tests/part install -- $(MAKE) --no-print-directory test-install
-	@tests/part deb -- $(MAKE) --no-print-directory test-deb
-	@tests/part deb-arm64 -- $(MAKE) --no-print-directory test-deb ARCH=arm64
-	@tests/part sanitize -- $(MAKE) --no-print-directory test-sanitize
-	@tests/part fuzz -- $(MAKE) --no-print-directory test-fuzz
-	@tests/part lint -- $(MAKE) --no-print-directory test-lint
-	@tests/part web -- $(MAKE) --no-print-directory test-web test-lint-web
-	@tests/part reader -- $(MAKE) --no-print-directory test-reader
-	@tests/part windows -- $(MAKE) --no-print-directory test-windows test-lint-windows
+	@tests/harness/part core -- $(MAKE) --no-print-directory test-core
+	@tests/harness/part fallback -- $(MAKE) --no-print-directory test-fallback
+	@tests/harness/part libcxx -- $(MAKE) --no-print-directory test-libcxx
+	@tests/harness/part arm64 -- $(MAKE) --no-print-directory test-arm64
+	@tests/harness/part install -- $(MAKE) --no-print-directory test-install
+	@tests/harness/part deb -- $(MAKE) --no-print-directory test-deb
+	@tests/harness/part deb-arm64 -- $(MAKE) --no-print-directory test-deb ARCH=arm64
+	@tests/harness/part sanitize -- $(MAKE) --no-print-directory test-sanitize
+	@tests/harness/part fuzz -- $(MAKE) --no-print-directory test-fuzz
+	@tests/harness/part lint -- $(MAKE) --no-print-directory test-lint
+	@tests/harness/part web -- $(MAKE) --no-print-directory test-web test-lint-web
+	@tests/harness/part reader -- $(MAKE) --no-print-directory test-reader
+	@tests/harness/part windows -- $(MAKE) --no-print-directory test-windows test-lint-windows
 
 # The project's own test builds treat warnings as errors (COLUMN_TRICK_WERROR);
 # the builds people make to play or to package do not.
@@ -54,7 +54,7 @@ web:
 # against the console program, both with the deal fixed, byte for byte; the
 # page played in Debian's Chromium and Firefox ESR, driven by puppeteer-core
 # from web/node_modules (run `npm ci` in web/ first), and in WebKitGTK's
-# MiniBrowser under Xvfb, through WebKitWebDriver. tests/no_leftovers fails
+# MiniBrowser under Xvfb, through WebKitWebDriver. tests/harness/no_leftovers fails
 # the part if any process that the tests started still runs after them.
 WEB_TEST_CONFIGURE = cmake --preset web -DCOLUMN_TRICK_WERROR=ON
 test-web:
@@ -64,20 +64,18 @@ test-web:
 	cmake --build --preset web -j $(JOBS) --target column-trick-zero-deal
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-test -j $(JOBS) --target column_trick_zero_deal
-	tests/no_leftovers web -- node --test web/ tests/web_parity.test.js tests/web_page.test.js tests/web_player.test.js \
-	  tests/web_layout.test.js tests/web_access.test.js tests/web_explain.test.js tests/web_install.test.js \
-	  tests/web_opening.test.js tests/web_site_size.test.js tests/processes.test.js
+	tests/harness/no_leftovers web -- node --test web/ tests/parity/ tests/browser/ tests/harness/
 
 # The page played by ear with Orca, Debian's screen reader, in Firefox ESR and
 # Chromium, each with its own display, D-Bus session and AT-SPI bus; nothing
-# of it left running after (tests/no_leftovers).
+# of it left running after (tests/harness/no_leftovers).
 test-reader:
 	$(WEB_TEST_CONFIGURE)
 	cmake --build --preset web -j $(JOBS)
-	tests/no_leftovers reader -- node --test tests/web_reader.test.js
+	tests/harness/no_leftovers reader -- node --test tests/reader/
 
 test-setup:
-	bash tests/setup_test.sh
+	bash tests/harness/setup_test.sh
 
 # The plain suite built with clang and LLVM's C++ library, libc++: nothing
 # may lean on GNU's compiler or library. Debian's GoogleTest libraries are
@@ -101,7 +99,7 @@ test-arm64:
 # make run with compilers that cannot link a static program, or a static C++
 # runtime either: the build falls back, says so, and plays.
 test-fallback:
-	bash tests/link_fallback_test.sh
+	bash tests/native/link_fallback_test.sh
 
 # The Debian package, in build-deb/ (or DEB_BUILD). A packager names themself
 # once: cmake -S . -B build-deb -DCOLUMN_TRICK_MAINTAINER="Name <address>".
@@ -127,14 +125,14 @@ deb:
 test-install:
 	cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
 	cmake --build build-pkg -j $(JOBS)
-	bash tests/install_test.sh build-pkg
-	bash tests/source_date_test.sh
+	bash tests/packaging/install_test.sh build-pkg
+	bash tests/packaging/source_date_test.sh
 
 # The package as lintian and dpkg judge it, then two more builds of it from
 # other folders that must give the same bytes.
 test-deb: deb
-	bash tests/deb_test.sh $(DEB_BUILD)
-	bash tests/reproducible_test.sh $(DEB_BUILD)
+	bash tests/packaging/deb_test.sh $(DEB_BUILD)
+	bash tests/packaging/reproducible_test.sh $(DEB_BUILD)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # A report aborts the process, so that no test can take it for an expected
@@ -183,11 +181,11 @@ test-lint-web:
 	cmake --build --preset web -j $(JOBS)
 	clang-tidy -p build-web --quiet --extra-arg=--target=wasm32-unknown-emscripten \
 	  $$(em++ --cflags | tr ' ' '\n' | sed -n 's/^\(-D.*\|--sysroot=.*\)$$/--extra-arg=\1/p') \
-	  web/*.cc tests/zero_deal_web_main.cc 2>build-web/clang-tidy.log \
+	  web/*.cc tests/parity/zero_deal_web_main.cc 2>build-web/clang-tidy.log \
 	  || { cat build-web/clang-tidy.log; exit 1; }
 	cppcheck -I. --std=c++20 --enable=warning,style,performance,portability \
 	  --suppress=missingIncludeSystem --suppressions-list=.cppcheck-suppressions \
-	  --error-exitcode=1 --quiet -j 2 web/*.cc tests/zero_deal_web_main.cc
+	  --error-exitcode=1 --quiet -j 2 web/*.cc tests/parity/zero_deal_web_main.cc
 
 # The native Windows console program, cross-built with mingw-w64 into
 # build-windows/column-trick.exe, and its zip with LISEZMOI.txt.
@@ -206,4 +204,4 @@ test-windows:
 	$(WINDOWS_CONFIGURE) -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-windows -j $(JOBS)
 	ctest --test-dir build-windows --output-on-failure -j2
-	bash tests/reproducible_zip_test.sh build-windows
+	bash tests/windows/reproducible_zip_test.sh build-windows

@@ -1,15 +1,15 @@
 // The page's time per pasted line: in headless Chromium on a desktop window,
 // at the first question, COUNT lines of 7 (each re-prompted) and a 1 pasted
 // at once, timed by the page's clock from the paste to the second question
-// (tests/web_game.js), for each count given. Prints one line per count: the
+// (tests/harness/game.js), for each count given. Prints one line per count: the
 // count, the milliseconds in all, and the longest that the page's event loop
 // was held, tab-separated.
 //
 // Usage: node bench/paste_timing.js URL COUNT...
 'use strict';
 
-const { chromium } = require('../tests/web_driver.js');
-const { timePaste } = require('../tests/web_game.js');
+const { chromium } = require('../tests/harness/driver.js');
+const { timePaste } = require('../tests/harness/game.js');
 
 const [url, ...counts] = process.argv.slice(2);
 

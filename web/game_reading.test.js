@@ -9,7 +9,7 @@ import test from 'node:test';
 import { chosenNumber, follow, readGame } from './game_reading.js';
 import { replay } from './game_replay.js';
 import * as Output from './program_output.js';
-import webGame from '../tests/web_game.js';
+import webGame from '../tests/harness/game.js';
 
 // The grids as the browser tests read them (line ends as LF).
 const { columnOf, gatheredOrder } = webGame;

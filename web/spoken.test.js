@@ -1,5 +1,5 @@
 // What the page says of each write of the program, on the writes of the
-// console program with the deal fixed (tests/data): a grid column by column,
+// console program with the deal fixed (tests/native/data): a grid column by column,
 // then the line it waits on, without the " :" that ends a prompt.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -7,11 +7,11 @@ import path from 'node:path';
 import test from 'node:test';
 import * as Output from './program_output.js';
 import { createSpokenLog, utterance } from './spoken.js';
-import webGame from '../tests/web_game.js';
+import webGame from '../tests/harness/game.js';
 
 const { escapeRegExp: escape } = webGame;
 
-const transcript = fs.readFileSync(path.join(import.meta.dirname, '../tests/data/zero_deal_2_2_2.txt'), 'latin1');
+const transcript = fs.readFileSync(path.join(import.meta.dirname, '../tests/native/data/zero_deal_2_2_2.txt'), 'latin1');
 
 
 // The program's writes, each up to the read that follows it: after the start

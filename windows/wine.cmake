@@ -11,14 +11,14 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${column_trick_wine_dir}/ru
 set(CMAKE_CROSSCOMPILING_EMULATOR ${column_trick_wine_dir}/run)
 
 function(column_trick_wine_session)
-  set(session ${CMAKE_SOURCE_DIR}/tests/wine_session.sh ${column_trick_wine_dir}
+  set(session ${CMAKE_SOURCE_DIR}/tests/windows/wine_session.sh ${column_trick_wine_dir}
               ${COLUMN_TRICK_WINE_LOADER} ${COLUMN_TRICK_WINE_SERVER})
   add_test(NAME wine.start COMMAND bash ${session} start)
   add_test(NAME wine.stop COMMAND bash ${session} stop)
   set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
   set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
   # In a prefix of its own, beside the session.
-  add_test(NAME wine.session COMMAND bash ${CMAKE_SOURCE_DIR}/tests/wine_session_test.sh
+  add_test(NAME wine.session COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/wine_session_test.sh
                                          ${COLUMN_TRICK_WINE_LOADER} ${COLUMN_TRICK_WINE_SERVER})
   set_tests_properties(wine.session PROPERTIES TIMEOUT 60)
 endfunction()

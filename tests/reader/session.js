@@ -9,7 +9,7 @@
 //
 // What Orca says is read from its debug log, which it writes to a
 // pseudo-terminal (supervise.py), so that each utterance arrives as it is
-// spoken. Each process runs under supervise.py (tests/processes.js), which
+// spoken. Each process runs under supervise.py (tests/harness/processes.js), which
 // reaps all that it starts, and is stopped by its pid within a time limit,
 // even when a test fails; a session's Orca is ended and reaped before the next
 // may start, since Orca refuses to start beside another of the same user.
@@ -20,7 +20,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { promisify } = require('node:util');
-const { ending, stopAll, supervised } = require('../processes.js');
+const { ending, stopAll, supervised } = require('../harness/processes.js');
 
 const START_TIMEOUT = 60000;
 const SPEECH_TIMEOUT = 30000;

@@ -1,0 +1,259 @@
+// The built page as an installable web app in headless Chromium: Chromium's
+// own installability check, the whole trick played again with the server gone
+// and the network off, a player who comes back after a new build was put
+// online, and file:// left as it was.
+//
+// Run by make test-web: node --test tests/browser/install.test.js
+'use strict';
+
+const { site, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { FIRST, LATER, START, exitStatusShown, typeToEnd, waitForPrompt, waitForStatus } = require('../harness/game.js');
+
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { after, before, test } = require('node:test');
+const { pathToFileURL } = require('node:url');
+
+const root = path.join(__dirname, '..', '..');
+// One Chromium for the file: Chromium installs nothing from an incognito
+// context, so all tests share its profile; each serves the site at a port of
+// its own, an origin with its own service worker and caches.
+const shared = useBrowser();
+
+let work;
+before(() => {
+  work = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-install-'));
+});
+after(() => fs.rmSync(work, { recursive: true, force: true }));
+
+// Serves folder on 127.0.0.1 (options as startStaticServer's) and opens a page
+// at path in it with the driver's open (options as its own); the server
+// stops once the page has closed, at the end of test t, or before if the
+// test calls stop().
+async function openServed(t, folder, { path: at = 'index.html', hosted, slow, ...options } = {}) {
+  const server = await startStaticServer(folder, null, { hosted, slow });
+  try {
+    const page = await shared.open(t, { ...options, url: server.base + at });
+    return { page, url: server.base, stop: server.stop };
+  } finally {
+    t.after(server.stop);
+  }
+}
+
+// Until the service worker has kept the site's files and controls the page.
+const waitForServiceWorker = (page) => page.waitFor(() => navigator.serviceWorker.controller !== null);
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+
+// The URLs of the responses that the page gets from now on, each with whether
+// the service worker gave it.
+function recordResponses(page) {
+  const served = [];
+  page.chromium.on('response', (response) => {
+    if (!response.url().startsWith('data:')) served.push([response.url(), response.fromServiceWorker()]);
+  });
+  return served;
+}
+
+// Width and height from a PNG's header.
+function pngSize(file) {
+  const bytes = fs.readFileSync(file);
+  assert.equal(bytes.toString('latin1', 1, 4), 'PNG', `${file} is a PNG`);
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+test('Chromium finds the page installable, with its manifest and icons', async (t) => {
+  const { page } = await openServed(t, site);
+  await waitForServiceWorker(page);
+  const session = await page.chromium.createCDPSession();
+  const manifest = await session.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, [], 'the manifest parses without error');
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+
+  const icons = JSON.parse(manifest.data).icons;
+  for (const icon of icons.filter((one) => one.type === 'image/png')) {
+    assert.equal(pngSize(path.join(site, icon.src)).join('x'), icon.sizes, icon.src);
+  }
+});
+
+// The site's folder address was never asked for on the visit: the service
+// worker answers it with the page.
+test('after one visit, the site’s address plays the whole trick with the server gone and offline', async (t) => {
+  const { page, url, stop } = await openServed(t, site);
+  await waitForServiceWorker(page);
+  await stop();
+  await page.chromium.setOfflineMode(true);
+
+  const served = recordResponses(page);
+  await page.chromium.goto(url);
+  await typeToEnd(page);
+  assert.equal(await exitStatusShown(page), 0);
+  for (const file of ['', 'style.css', 'column-trick.js']) {
+    assert.ok(served.some(([asked]) => asked === url + file), `${url + file} served`);
+  }
+  for (const [file, fromServiceWorker] of served) assert.ok(fromServiceWorker, `${file} from the cache`);
+});
+
+// --- a new build put online ------------------------------------------------------
+
+// The build's last step, which writes the service worker: the list of files
+// to keep, as the build gave it, and a cache named after their content.
+function stampServiceWorker(folder) {
+  const worker = path.join(folder, 'service-worker.js');
+  const files = fs.readFileSync(worker, 'utf8').match(/const siteFiles = '([^']*)'/)[1];
+  execFileSync('cmake', [
+    `-DSITE=${folder}`,
+    `-DFILES=${files}`,
+    `-DTEMPLATE=${path.join(root, 'web/service-worker.js')}`,
+    `-DOUTPUT=${worker}`,
+    '-P',
+    path.join(root, 'web/stamp_service_worker.cmake'),
+  ]);
+}
+
+// A build of the site as make web gives it, with its number in the page's
+// title, where a player sees it, and at the end of each of its scripts, which
+// then write it on the page as they run; the service worker stamped again.
+function numberedBuild(under, number) {
+  const folder = path.join(under, `build-${number}`);
+  fs.cpSync(site, folder, { recursive: true });
+  const page = path.join(folder, 'index.html');
+  const html = fs.readFileSync(page, 'utf8');
+  const numbered = html.replace(/(<h1>[^<]*)(<\/h1>)/, `$1 (version ${number})$2`);
+  assert.notEqual(numbered, html, 'index.html has its title');
+  fs.writeFileSync(page, numbered);
+  const scripts = fs.readdirSync(folder).filter((file) => file.endsWith('.js') && file !== 'service-worker.js');
+  const marks = scripts.map((script) => `${script} ${number}`);
+  scripts.forEach((script, at) => {
+    const run = 'document.documentElement.dataset.scriptsRun';
+    const mark = `${run} = [${run}, ${JSON.stringify(marks[at])}].filter(Boolean).join(', ');`;
+    fs.appendFileSync(path.join(folder, script), `\n;${mark}\n`);
+  });
+  stampServiceWorker(folder);
+  return { folder, number, title: `Le tour des 27 nombres (version ${number})`, scripts: marks.sort() };
+}
+
+// Points link, the folder that the server serves, at folder in one step.
+function serveFrom(link, folder) {
+  const next = `${link}.next`;
+  fs.symlinkSync(folder, next);
+  fs.renameSync(next, link);
+}
+
+// The build of what the page shows: its title and the scripts that ran.
+const buildShown = (page) =>
+  page.evaluate(() => ({
+    title: document.querySelector('h1').textContent,
+    scripts: (document.documentElement.dataset.scriptsRun || '').split(', ').filter(Boolean).sort(),
+  }));
+
+// The first prompt shown and answered, as a player would, up to the second
+// question; returns the build played, which must be one of builds, whole.
+async function playsOneBuild(page, builds, when) {
+  await waitForPrompt(page, START);
+  await page.press('Enter');
+  await waitForPrompt(page, FIRST);
+  await page.type('1');
+  await page.press('Enter');
+  await waitForPrompt(page, LATER);
+  const shown = await buildShown(page);
+  const build = builds.find(({ title }) => title === shown.title);
+  assert.ok(build, `${when}: the page is one of the builds: ${JSON.stringify(shown)}`);
+  assert.deepEqual(shown.scripts, build.scripts, `${when}: the scripts are the page's build's`);
+  return build.number;
+}
+
+// A reload of the page, as a player who comes back does; until the page has
+// loaded.
+const reload = (page) => page.chromium.reload({ waitUntil: 'load' });
+
+// Whether a new service worker took over the page since it loaded.
+function watchController() {
+  window.newWorker = false;
+  navigator.serviceWorker?.addEventListener('controllerchange', () => (window.newWorker = true));
+}
+
+for (const network of ['plain', 'slow']) {
+  const name = `a player who comes back plays a new build at the next load but one, then offline (${network} network)`;
+  test(name, async (t) => {
+    const under = fs.mkdtempSync(path.join(work, `${network}-`));
+    const builds = [numberedBuild(under, 1), numberedBuild(under, 2)];
+    const served = path.join(under, 'served');
+    serveFrom(served, builds[0].folder);
+    const options = { hosted: true, slow: network === 'slow', prepare: watchController };
+    // The site's folder address, as a player types it.
+    const { page, url, stop } = await openServed(t, served, { path: '', ...options });
+    assert.equal(await playsOneBuild(page, builds, 'the first visit'), 1);
+    await waitForServiceWorker(page);
+    const [firstCache] = await cacheNames(page);
+
+    serveFrom(served, builds[1].folder);
+    await reload(page);
+    const next = await playsOneBuild(page, builds, 'the next load');
+    // The new build installs meanwhile, and takes over the page.
+    if (next === 1) {
+      await page.waitFor(() => window.newWorker).catch((error) => {
+        throw new Error(`no new service worker took over the page: ${error.message}`);
+      });
+    }
+    await reload(page);
+    assert.equal(await playsOneBuild(page, builds, 'the load after'), 2);
+
+    await stop();
+    await page.chromium.setOfflineMode(true);
+    const responses = recordResponses(page);
+    await reload(page);
+    assert.equal(await playsOneBuild(page, builds, 'offline'), 2);
+    assert.ok(responses.some(([asked]) => asked === url), 'the page served');
+    for (const [file, fromServiceWorker] of responses) assert.ok(fromServiceWorker, `${file} from the cache`);
+    const caches = await cacheNames(page);
+    assert.equal(caches.length, 1, 'one cache left');
+    assert.notEqual(caches[0], firstCache, 'the first build’s cache is gone');
+  });
+}
+
+// --- what a page without the app still does -------------------------------------
+
+// The program's WebAssembly comes embedded in column-trick.js and is compiled
+// as that script runs; it runs if it deals the first grid.
+test('the embedded program runs in a browser without Uint8Array.fromBase64', async (t) => {
+  const { page } = await openServed(t, site, { prepare: () => delete Uint8Array.fromBase64 });
+  assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
+  await waitForPrompt(page, START);
+  await page.press('Enter');
+  await waitForPrompt(page, FIRST);
+});
+
+test('a program that cannot be compiled ends the run on the page', async (t) => {
+  const refuse = () => (WebAssembly.compile = () => Promise.reject(new Error('refused')));
+  const { page } = await openServed(t, site, { prepare: refuse, failing: true });
+  // The page says so and offers another run.
+  assert.match(await waitForStatus(page), /n’a pas pu démarrer/);
+  assert.equal(await page.evaluate(() => document.getElementById('replay').hidden), false);
+});
+
+test('from file:// the page registers nothing and logs no error', async (t) => {
+  const countRegistrations = () => {
+    window.registrations = 0;
+    const worker = navigator.serviceWorker;
+    if (!worker) return;
+    const register = worker.register.bind(worker);
+    worker.register = (...args) => (window.registrations++, register(...args));
+  };
+  const url = pathToFileURL(path.join(site, 'index.html')).href;
+  const page = await shared.open(t, { url, prepare: countRegistrations });
+  await waitForPrompt(page, START);
+  // Over http the page sets itself up as an app once loaded and idle; from
+  // file:// it must not: wait past that point.
+  await page.waitFor(() => document.readyState === 'complete');
+  await page.evaluate(() => new Promise((resolve) => requestIdleCallback(() => requestIdleCallback(resolve))));
+  assert.deepEqual(
+    await page.evaluate(() => [window.registrations, document.querySelectorAll('link[rel=manifest]').length]),
+    [0, 0],
+  );
+  assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
+});

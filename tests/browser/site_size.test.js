@@ -1,0 +1,24 @@
+// The page's weight: the whole site, each file compressed as a server would
+// send it, within 50,000 bytes, what a phone on a slow network loads in a
+// few seconds. bench/run gives the figures file by file.
+//
+// Run by make test-web: node --test tests/browser/site_size.test.js
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test } = require('node:test');
+const zlib = require('node:zlib');
+
+const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', '..', 'build-web/site');
+const BUDGET = 50000;
+
+test('the whole site is within 50,000 bytes gzip -9', () => {
+  const sizes = Object.fromEntries(
+    fs.readdirSync(site).map((name) => [name, zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length]),
+  );
+  assert.ok('column-trick.js' in sizes && 'index.html' in sizes, `a built site in ${site}`);
+  const total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
+  assert.ok(total <= BUDGET, `${total} bytes: ${JSON.stringify(sizes)}`);
+});

@@ -1,0 +1,194 @@
+// The page played by ear with a real screen reader, Orca, in Firefox ESR and
+// in Chromium (tests/reader/session.js): the player picks a number from the
+// first grid that Orca reads, answers each question from what Orca says and
+// nothing else, and must hear their number revealed. Everything the page says
+// is heard once, whole and in order; Orca's own words (keys echoed, modes,
+// the button that gets the focus) come between. Then "Comment je l'ai
+// trouvé" by keyboard: its cue, Suivant saying each step, and a choice of
+// "Et si…" saying where the number would land. Each test's transcript is
+// written to build-web/reader-ENGINE-TEST.txt, Orca's debug log beside it.
+//
+// Run by make test-reader: node --test tests/reader/reader.test.js
+// COLUMN_TRICK_ENGINES=firefox (or chromium) runs one of them.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test } = require('node:test');
+const { pathToFileURL } = require('node:url');
+const Output = require('../../web/program_output.js');
+const { ANSWER_HINT, escapeRegExp: escape } = require('../harness/game.js');
+const { utterance } = require('../../web/spoken.js');
+const { startReader } = require('./session.js');
+
+
+const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', '..', 'build-web/site');
+const page = pathToFileURL(path.join(site, 'index.html')).href;
+const picked = (process.env.COLUMN_TRICK_ENGINES || '').split(',').filter(Boolean);
+const engines = ['firefox', 'chromium'].filter((engine) => !picked.length || picked.includes(engine));
+
+// The program's lines as the page says them: without the " :" of a prompt.
+const START = utterance(Output.START);
+const NINE = '((?:\\d\\d, ){8}\\d\\d)';
+const QUESTION = `(${[Output.FIRST, Output.LATER].map((line) => escape(utterance(line))).join('|')})`;
+const GRID = new RegExp(`Colonne 1 : ${NINE}\\. Colonne 2 : ${NINE}\\. Colonne 3 : ${NINE}\\. ${QUESTION}`);
+const REPROMPT = utterance(Output.REPROMPT);
+const REVEAL = new RegExp(escape(Output.REVEAL) + '(\\d+)');
+const EXPLAINED = "Comment je l'ai trouvé\u00a0: l'explication est sous la console.";
+const CLOSING = utterance(Output.CLOSING);
+const ENDED = 'La partie est finie.';
+const REPORT = 'Sortie d’erreur : ' + Output.errorReport(Output.INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
+const FAILED = `La partie s’est arrêtée sur une erreur. ${ANSWER_HINT}`;
+
+// A grid as Orca read it: its three columns of numbers, and the words said.
+function heardGrid(text) {
+  const match = GRID.exec(text);
+  const columns = match.slice(1, 4).map((column) => column.split(', ').map(Number));
+  const all = columns.flat().sort((a, b) => a - b);
+  assert.deepEqual(all, Array.from({ length: 27 }, (_, at) => at + 1), `a whole grid in: ${text}`);
+  return { columns, said: match[0] };
+}
+
+const count = (text, part) => text.split(part).length - 1;
+
+// The page's words, each whole in one utterance, in this order, as often as
+// given (once unless said); and no grid number or column heard on its own.
+function assertHeard(utterances, expected) {
+  const heard = utterances.join('\n');
+  let after = -1;
+  for (const [words, times = 1] of expected) {
+    assert.equal(count(heard, words), times, `heard ${times} time(s): ${words}\n--- heard:\n${heard}`);
+    const at = heard.indexOf(words);
+    assert.ok(at > after, `heard in order: ${words}\n--- heard:\n${heard}`);
+    after = at;
+  }
+  const grids = expected.filter(([words]) => words.startsWith('Colonne 1 :'));
+  const columnsHeard = grids.reduce((sum, [, times = 1]) => sum + 3 * times, 0);
+  assert.equal(count(heard, 'Colonne'), columnsHeard, 'a column named only in its grid');
+  assert.deepEqual(utterances.filter((text) => /^\s*\d\d\s*$/.test(text)), [], 'no number on its own');
+  assert.equal(count(heard, 'Console du tour'), 0, 'the console itself is not read');
+}
+
+// Starts Orca and the engine on the page for one test, and stops them all
+// after it, the transcript and Orca's debug log kept in build-web.
+async function openReader(t, engine, name) {
+  const kept = path.join(path.dirname(site), `reader-${engine}-${name}`);
+  const reader = await startReader(engine, page, { debugLog: `${kept}.log` });
+  t.after(async () => {
+    fs.writeFileSync(`${kept}.txt`, reader.speech.transcript() + '\n');
+    await reader.stop();
+  });
+  const hear = (predicate, what, from = reader.mark()) =>
+    reader.waitForSpeech(
+      typeof predicate === 'string' ? (text) => text.includes(predicate) : (text) => predicate.test(text),
+      { from, what },
+    );
+  // Types a line and Enter; returns where the speech after it starts.
+  const answer = async (line) => {
+    const from = reader.mark();
+    if (line) await reader.type(line);
+    await reader.key('Return');
+    return from;
+  };
+  await hear(START, 'the start prompt', 0);
+  return { reader, hear, answer };
+}
+
+for (const engine of engines) {
+  test(`${engine}: a whole game by ear, with F2 after a re-prompt and after a grid`, async (t) => {
+    const { reader, hear, answer } = await openReader(t, engine, 'game');
+    let grid = heardGrid((await hear(GRID, 'the first grid', await answer(''))).text);
+    const first = grid.said;
+    const chosen = grid.columns[Math.floor(Math.random() * 3)][Math.floor(Math.random() * 9)];
+    const columnOf = (grid) => grid.columns.findIndex((column) => column.includes(chosen)) + 1;
+
+    await hear(`${REPROMPT}. ${ANSWER_HINT}`, 'the re-prompt and what an answer is', await answer('4'));
+    // F2 after a re-prompt: the grid, its question, then the re-prompt.
+    const repeated = reader.mark();
+    await reader.key('F2');
+    await hear(`${first} ${REPROMPT}`, 'the grid, its question and the re-prompt again', repeated);
+    grid = heardGrid((await hear(GRID, 'the second grid', await answer(String(columnOf(grid))))).text);
+    const second = grid.said;
+    const again = reader.mark();
+    await reader.key('F2');
+    assert.equal(heardGrid((await hear(GRID, 'the grid again', again)).text).said, second);
+    grid = heardGrid((await hear(GRID, 'the third grid', await answer(String(columnOf(grid))))).text);
+    const third = grid.said;
+    const reveal = await hear(REVEAL, 'the reveal', await answer(String(columnOf(grid))));
+    assert.equal(Number(REVEAL.exec(reveal.text)[1]), chosen, 'my number is revealed');
+    await hear(EXPLAINED, 'the news of the explanation', reveal.index);
+    await hear(CLOSING, 'the closing line', await answer(''));
+    await hear(ENDED, 'the end of the run', await answer(''));
+    assertHeard(reader.speech.texts(), [
+      [START],
+      [first, 2],
+      [REPROMPT, 2],
+      [ANSWER_HINT],
+      [second, 2],
+      [third],
+      [utterance(Output.REVEAL + chosen)],
+      [EXPLAINED],
+      [CLOSING],
+      [ENDED],
+    ]);
+  });
+
+  test(`${engine}: a non-number, its report, then the end of the run`, async (t) => {
+    const { reader, hear, answer } = await openReader(t, engine, 'error');
+    const grid = heardGrid((await hear(GRID, 'the first grid', await answer(''))).text);
+    await hear(FAILED, 'the end of the run', await answer('abc'));
+    assertHeard(reader.speech.texts(), [[START], [grid.said], [REPORT], [FAILED]]);
+  });
+
+  test(`${engine}: "Comment je l'ai trouvé" by keyboard: Suivant, and a choice of "Et si…"`, async (t) => {
+    const { reader, hear, answer } = await openReader(t, engine, 'explanation');
+    await hear(GRID, 'the first grid', await answer(''));
+    await hear(GRID, 'the second grid', await answer('2'));
+    await hear(GRID, 'the third grid', await answer('2'));
+    await hear(EXPLAINED, 'the news of the explanation', await answer('2'));
+
+    // Tab from the console on to what Orca names so, however many stops
+    // come before it (the on-screen keys).
+    const tabTo = async (words) => {
+      for (let tabs = 0; tabs < 10; tabs++) {
+        const from = reader.mark();
+        await reader.key('Tab');
+        // A stop: what Orca says of the control that gets the focus.
+        const stop = (text) => text.includes(words) || /push button|link|radio button/.test(text);
+        const { text } = await hear({ test: stop }, `a stop for ${words}`, from);
+        if (text.includes(words)) return;
+      }
+      assert.fail(`no ${words} within 10 tabs`);
+    };
+    await tabTo("Comment je l'ai trouvé link");
+    await hear("Comment je l'ai trouvé region", 'the section, taken there', await answer(''));
+    await tabTo('Suivant push button');
+    const words = [
+      'le 1er ramassage. Le programme a ramassé les colonnes en un paquet',
+      'la 2e grille. Ainsi distribué, le paquet est la 2e grille',
+      'le 2e ramassage. Ramassés de même',
+      'la 3e grille. Les 3 candidats sont sur la ligne 5',
+      'votre nombre. Trois réponses désignent toujours un seul des 27 nombres',
+      'et si… Et si la colonne nommée allait dessus ou dessous',
+    ];
+    for (const [at, said] of words.entries()) {
+      await hear(`Étape ${at + 2} sur 7\u00a0: ${said}`, `step ${at + 2}`, await answer(''));
+    }
+
+    // On the first gather's choice, Orca's focus mode, then the arrow.
+    await tabTo('Tout voir');
+    await tabTo('radio button');
+    let from = reader.mark();
+    await reader.key('Insert+a');
+    await hear('Focus mode', 'focus mode', from);
+    from = reader.mark();
+    await reader.key('Down');
+    await hear(
+      'Dessous, puis milieu\u00a0: 1 + 2 + 3 × 1 = 6\u00a0: votre nombre serait sur la 6e ligne de la ' +
+        'colonne nommée, et le programme, qui lit toujours la 5e, nommerait un autre nombre.',
+      'the replay with the named column at the bottom first',
+      from,
+    );
+  });
+}
