@@ -181,11 +181,11 @@ test-lint-web:
 	cmake --build --preset web -j $(JOBS)
 	clang-tidy -p build-web --quiet --extra-arg=--target=wasm32-unknown-emscripten \
 	  $$(em++ --cflags | tr ' ' '\n' | sed -n 's/^\(-D.*\|--sysroot=.*\)$$/--extra-arg=\1/p') \
-	  web/*.cc tests/parity/zero_deal_web_main.cc 2>build-web/clang-tidy.log \
+	  web/door/*.cc tests/parity/zero_deal_web_main.cc 2>build-web/clang-tidy.log \
 	  || { cat build-web/clang-tidy.log; exit 1; }
 	cppcheck -I. --std=c++20 --enable=warning,style,performance,portability \
 	  --suppress=missingIncludeSystem --suppressions-list=.cppcheck-suppressions \
-	  --error-exitcode=1 --quiet -j 2 web/*.cc tests/parity/zero_deal_web_main.cc
+	  --error-exitcode=1 --quiet -j 2 web/door/*.cc tests/parity/zero_deal_web_main.cc
 
 # The native Windows console program, cross-built with mingw-w64 into
 # build-windows/column-trick.exe, and its zip with LISEZMOI.txt.

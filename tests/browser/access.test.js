@@ -73,7 +73,7 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   await waitForPrompt(page, FIRST);
 
   // The console is read on demand, not as it grows: the page's own log
-  // says it (web/spoken.js, and tests/reader/reader.test.js with Orca).
+  // says it (web/page/speech/spoken.js, and tests/reader/reader.test.js with Orca).
   tree = await accessibilityTree(page);
   const [log] = find(tree, 'log', 'Console du tour');
   assert.ok([undefined, 'off'].includes(log.live), `the console is not announced as it grows: ${log.live}`);

@@ -108,10 +108,10 @@ function stampServiceWorker(folder) {
   execFileSync('cmake', [
     `-DSITE=${folder}`,
     `-DFILES=${files}`,
-    `-DTEMPLATE=${path.join(root, 'web/service-worker.js')}`,
+    `-DTEMPLATE=${path.join(root, 'web/site/service-worker.js')}`,
     `-DOUTPUT=${worker}`,
     '-P',
-    path.join(root, 'web/stamp_service_worker.cmake'),
+    path.join(root, 'web/build/stamp_service_worker.cmake'),
   ]);
 }
 

@@ -150,7 +150,7 @@ const cases = [
         report.text,
         'Sortie d’erreur :\n' + errorReport(INCORRECT_NUMBER),
       );
-      assert.equal(report.role, null, 'the page\'s log says it (web/spoken.js), not an alert');
+      assert.equal(report.role, null, 'the page\'s log says it (web/page/speech/spoken.js), not an alert');
       assert.notEqual(report.color, report.outputColor);
       const program = (await textOf(page, 'stdout')).join('');
       assert.ok(program.endsWith(FIRST), 'nothing more on standard output');

@@ -37,7 +37,7 @@ const {
   waitForStatus,
 } = require('../harness/game.js');
 
-const { utterance } = require('../../web/spoken.js');
+const { utterance } = require('../../web/page/speech/spoken.js');
 
 const shared = useBrowser();
 

@@ -2,12 +2,14 @@
 // console's text, the program waiting for a line (the page's signal, not
 // text that index.html already holds), the grids on screen, the end status,
 // and a game played truthfully to the reveal. The program's texts come from
-// the page's own web/program_output.js, which its tests hold against the
+// the page's own web/page/game/program_output.js, which its tests hold against the
 // program.
 'use strict';
 
 const assert = require('node:assert/strict');
-const Output = require('../../web/program_output.js');
+const Output = require('../../web/page/game/program_output.js');
+// The tests' own reading of grids, shared with the page's unit tests.
+const { columnOf, escapeRegExp, gatheredOrder, gridRows, lastGrid } = require('../../web/page/game/testing.js');
 
 // The console's text as a copy gives it: what the program wrote and what was
 // echoed, without the page's own labels (the grids' column headers).
@@ -55,36 +57,6 @@ async function answer(page, line) {
   await page.type(line);
   await page.press('Enter');
 }
-
-// Every grid row in the text, each as its 3 numbers.
-const gridRows = (text) => text.split('\n').map(Output.rowNumbers).filter(Boolean);
-
-// The last grid in the text, as 9 rows of 3 numbers: the numbers 1 to 27.
-function lastGrid(text) {
-  const rows = gridRows(text);
-  assert.ok(rows.length >= 9 && rows.length % 9 === 0, `${rows.length} grid rows on screen`);
-  const grid = rows.slice(-9);
-  assert.deepEqual(grid.flat().sort((a, b) => a - b), Array.from({ length: 27 }, (_, i) => i + 1));
-  return grid;
-}
-
-// The column, 1 to 3, that holds a number in a grid of rows.
-const columnOf = (grid, number) => grid.find((row) => row.includes(number)).indexOf(number) + 1;
-
-// The order in which the columns of grid were gathered into next: each block
-// of 9 of next, read row by row, is a whole column of grid, top to bottom.
-function gatheredOrder(grid, next) {
-  const numbers = next.flat();
-  return [0, 9, 18].map((start) => {
-    const column = columnOf(grid, numbers[start]);
-    const whole = grid.map((row) => row[column - 1]);
-    assert.deepEqual(numbers.slice(start, start + 9), whole, 'a whole column, top to bottom');
-    return column;
-  });
-}
-
-// Text to match as it is in a regular expression.
-const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 // The page's own line at a re-prompt and after a run lost to a non-number.
 const ANSWER_HINT = 'Une réponse est un chiffre : 1, 2 ou 3.';

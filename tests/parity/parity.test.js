@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const test = require('node:test');
-const { INCORRECT_NUMBER, errorReport } = require('../../web/program_output.js');
+const { INCORRECT_NUMBER, errorReport } = require('../../web/page/game/program_output.js');
 
 const root = path.join(__dirname, '..', '..');
 const native =

@@ -17,9 +17,9 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
-const Output = require('../../web/program_output.js');
+const Output = require('../../web/page/game/program_output.js');
 const { ANSWER_HINT, escapeRegExp: escape } = require('../harness/game.js');
-const { utterance } = require('../../web/spoken.js');
+const { utterance } = require('../../web/page/speech/spoken.js');
 const { startReader } = require('./session.js');
 
 

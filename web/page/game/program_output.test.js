@@ -4,14 +4,10 @@
 // names what the page would no longer recognise.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import fs from 'node:fs';
-import path from 'node:path';
 import { test } from 'node:test';
 import * as Output from './program_output.js';
 
-const native =
-  process.env.COLUMN_TRICK_NATIVE || path.join(import.meta.dirname, '../build-test/tests/zero-deal/column-trick');
-const skip = !fs.existsSync(native) && `${native} is not built: cmake --build build-test --target column_trick_zero_deal`;
+import { nativeProgram as native, testAgainstNative } from './testing.js';
 
 // The program's standard output and error for the lines given, line ends as LF.
 function run(input) {
@@ -19,7 +15,7 @@ function run(input) {
   return { out: stdout.replace(/\r\n/g, '\n'), err: stderr.replace(/\r\n/g, '\n') };
 }
 
-test('each text and shape the page relies on is the program\'s own', { skip }, async (t) => {
+testAgainstNative('each text and shape the page relies on is the program\'s own', async (t) => {
   const game = run('\n2\n2\n2\n\n\n').out;
   const lines = game.split('\n');
   const reprompted = run('\n7\n2\n').out;

@@ -3,9 +3,9 @@
 // marked in each grid and one sentence says at which answer it left the
 // candidates, or that it is the number revealed. explain.js hands it the
 // grids, and what else is to follow the number given.
-import { ORDINALS, element } from './explain_dom.js';
-import { markYours } from './explain_grid.js';
-import { chosenNumber, follow } from './game_reading.js';
+import { ORDINALS, element } from './dom.js';
+import { markYours } from './grid.js';
+import { chosenNumber, follow } from '../game/reading.js';
 
 // What the page says of a number followed through game (follow).
 function sentence(game, followed) {

@@ -1,4 +1,4 @@
-#include "web/entropy_random.h"
+#include "web/door/entropy_random.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "web/js_stream.h"
+#include "web/door/js_stream.h"
 
 #include <emscripten.h>
 

@@ -6,12 +6,12 @@
 // handed its section, the cue that names it beside the end of the run, and a
 // way to say that it is there; the runs hand it the game read at the reveal
 // (game_reading.js), and clear it on a new run.
-import { answerBlock } from './explain_answer.js';
-import { ORDINALS, element } from './explain_dom.js';
-import { gridTable } from './explain_grid.js';
-import { packetFigure } from './explain_packet.js';
-import { stepByStep } from './explain_steps.js';
-import { whatIfStep } from './explain_what_if.js';
+import { answerBlock } from './answer.js';
+import { ORDINALS, element } from './dom.js';
+import { gridTable } from './grid.js';
+import { packetFigure } from './packet.js';
+import { stepByStep } from './steps.js';
+import { whatIfStep } from './what_if.js';
 
 const paragraph = (text) => element('p', {}, text);
 const caption = (index) => `${ORDINALS[index]} grille`;

@@ -5,7 +5,7 @@
 // its place, small, and the deal's rows their number under "ligne": the two
 // are told apart by their look and by the words above them. All of it comes
 // from the game read from the grids (game_reading.js).
-import { ORDINALS, element, unseen } from './explain_dom.js';
+import { ORDINALS, element, unseen } from './dom.js';
 
 const PER_ROW = 3;
 

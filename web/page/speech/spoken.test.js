@@ -3,15 +3,12 @@
 // then the line it waits on, without the " :" that ends a prompt.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import path from 'node:path';
 import test from 'node:test';
-import * as Output from './program_output.js';
+import * as Output from '../game/program_output.js';
 import { createSpokenLog, utterance } from './spoken.js';
-import webGame from '../tests/harness/game.js';
+import { escapeRegExp as escape, transcriptPath } from '../game/testing.js';
 
-const { escapeRegExp: escape } = webGame;
-
-const transcript = fs.readFileSync(path.join(import.meta.dirname, '../tests/native/data/zero_deal_2_2_2.txt'), 'latin1');
+const transcript = fs.readFileSync(transcriptPath('zero_deal_2_2_2.txt'), 'latin1');
 
 
 // The program's writes, each up to the read that follows it: after the start

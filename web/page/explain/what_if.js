@@ -6,9 +6,9 @@
 // boxed, the row it lands on in the last, and that row as a sum: each gather
 // puts the number in one third of the packet, so the two choose one row of
 // nine, in base 3.
-import { element } from './explain_dom.js';
-import { gridTable, markYours } from './explain_grid.js';
-import { MIDDLE, replay } from './game_replay.js';
+import { element } from './dom.js';
+import { gridTable, markYours } from './grid.js';
+import { MIDDLE, replay } from '../game/replay.js';
 
 const PLACES = ['dessus', 'milieu', 'dessous'];
 const GATHERS = ['1er ramassage', '2e ramassage'];

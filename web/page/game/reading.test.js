@@ -3,23 +3,15 @@
 // each grid before answering.
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
-import fs from 'node:fs';
-import path from 'node:path';
 import test from 'node:test';
-import { chosenNumber, follow, readGame } from './game_reading.js';
-import { replay } from './game_replay.js';
+import { chosenNumber, follow, readGame } from './reading.js';
+import { replay } from './replay.js';
 import * as Output from './program_output.js';
-import webGame from '../tests/harness/game.js';
+import * as Testing from './testing.js';
 
-// The grids as the browser tests read them (line ends as LF).
-const { columnOf, gatheredOrder } = webGame;
-const lastGrid = (text) => webGame.lastGrid(text.replace(/\r\n/g, '\n'));
-
-const native =
-  process.env.COLUMN_TRICK_NATIVE ||
-  path.join(import.meta.dirname, '../build-test/tests/zero-deal/column-trick');
-const skip = !fs.existsSync(native) &&
-  `${native} is not built: cmake --build build-test --target column_trick_zero_deal`;
+// The grids as the tests read them, apart from the page (line ends as LF).
+const { columnOf, gatheredOrder, nativeProgram: native, testAgainstNative } = Testing;
+const lastGrid = (text) => Testing.lastGrid(text.replace(/\r\n/g, '\n'));
 
 const lastLine = (text) => text.slice(text.lastIndexOf('\n') + 1);
 // A whole game; answer(grid, question) gives the line typed at each question.
@@ -80,7 +72,7 @@ const summary = (game) => ({
   revealed: game.revealed,
 });
 
-test('each number answered truthfully: 9, 3, then 1 candidate, itself', { skip }, async () => {
+testAgainstNative('each number answered truthfully: 9, 3, then 1 candidate, itself', async () => {
   for (let chosen = 1; chosen <= 27; chosen++) {
     const answers = [];
     const text = await play((grid) => {
@@ -106,7 +98,7 @@ test('each number answered truthfully: 9, 3, then 1 candidate, itself', { skip }
   }
 });
 
-test('"Et si": each place of the named column, for every number of a game', { skip }, async () => {
+testAgainstNative('"Et si": each place of the named column, for every number of a game', async () => {
   // A game whose two answers differ, so that both orders of the program
   // show.
   const text = await play((grid) => String(columnOf(grid, 3)));
@@ -131,7 +123,7 @@ test('"Et si": each place of the named column, for every number of a game', { sk
   }
 });
 
-test('answers not about one number read as a game of the revealed one', { skip }, async () => {
+testAgainstNative('answers not about one number read as a game of the revealed one', async () => {
   // The chosen number, and the question whose answer names another column.
   for (const [chosen, wrong] of [[5, 0], [14, 1], [27, 2]]) {
     const answers = [];
@@ -182,14 +174,14 @@ test('a number given: 1 to 27 in digits, blanks around', () => {
   }
 });
 
-test('re-prompts and answers in other forms read as the plain answers', { skip }, () => {
+testAgainstNative('re-prompts and answers in other forms read as the plain answers', () => {
   const plain = readGame(playLines('\n2\n3\n2\n\n\n'));
   const odd = readGame(playLines('\n4\n0x2\n\n-1\n+3\n 2 \n\n\n'));
   assert.deepEqual(summary(odd), { named: [2, 3, 2], counts: [9, 3, 1], last: 15, revealed: 15 });
   assert.deepEqual(odd, plain);
 });
 
-test('nothing to read until the revealed number is written', { skip }, () => {
+testAgainstNative('nothing to read until the revealed number is written', () => {
   for (const input of ['', '\n', '\n2\n', '\n2\n2\n', '\n2\n2\nabc\n', '\n2\n2\n\x1a']) {
     assert.equal(readGame(playLines(input)), null, JSON.stringify(input));
   }
@@ -205,7 +197,7 @@ test('nothing to read until the revealed number is written', { skip }, () => {
   }
 });
 
-test('a grid that is not the one before gathered and dealt: no game', { skip }, () => {
+testAgainstNative('a grid that is not the one before gathered and dealt: no game', () => {
   // The second grid's first two rows swapped: each block of 9 still holds
   // a whole column's numbers, but not top to bottom.
   const lines = playLines('\n2\n2\n2\n\n\n').split('\n');

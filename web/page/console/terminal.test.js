@@ -1,7 +1,7 @@
 // The console's line discipline: node --test web/
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { INCORRECT_NUMBER } from './program_output.js';
+import { INCORRECT_NUMBER } from '../game/program_output.js';
 import {
   InputQueue,
   OutputText,

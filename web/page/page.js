@@ -4,13 +4,13 @@
 // index.html calls start() once the script has loaded (the bundle's global
 // ColumnTrickPage), handing over what was typed while it loaded; the first
 // run takes over the opening already on screen.
-import { ConsoleView, copyWithoutPageText } from './console_view.js';
-import { createExplanation } from './explain.js';
-import { inViewKeeper } from './keep_in_view.js';
-import { LineEditor } from './line_editor.js';
+import { ConsoleView, copyWithoutPageText } from './console/view.js';
+import { createExplanation } from './explain/explanation.js';
+import { inViewKeeper } from './console/keep_in_view.js';
+import { LineEditor } from './console/line_editor.js';
 import { startProgram } from './program.js';
-import { createRuns } from './program_run.js';
-import { createSpokenLog } from './spoken.js';
+import { createRuns } from './run/runs.js';
+import { createSpokenLog } from './speech/spoken.js';
 
 export { startProgram };
 

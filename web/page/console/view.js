@@ -10,7 +10,7 @@
 // the program's last line itself, and never reads back what it has shown.
 // The build runs this same code over markup_dom.js to write the opening into
 // index.html.
-import * as Output from './program_output.js';
+import * as Output from '../game/program_output.js';
 
 // How long a column tapped stays marked.
 const MARK_MS = 700;

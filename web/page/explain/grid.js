@@ -2,7 +2,7 @@
 // one framed and labelled, rows numbered under a visible "ligne", and what a
 // step shows of it: candidates ringed, rows in a band, the player's number
 // boxed. The cells carry their number in data-number.
-import { element, unseen } from './explain_dom.js';
+import { element, unseen } from './dom.js';
 
 const COLUMNS = [1, 2, 3];
 

@@ -15,7 +15,7 @@
 // All of it goes through this one log so that it is said in the order it
 // happened: two live regions are read in whatever order the screen reader
 // takes them.
-import * as Output from './program_output.js';
+import * as Output from '../game/program_output.js';
 
 function gridWords(rows) {
   const columns = [0, 1, 2].map(

@@ -5,7 +5,7 @@
 // columns keep the order in which the program picked them up at that
 // gather, so that with the middle twice and the number revealed, the replay
 // is the game the program played.
-import { deal, gather, placeOf } from './game_reading.js';
+import { deal, gather, placeOf } from './reading.js';
 
 // Where the named column goes in a packet: 0 on top, 1 in the middle, 2 at
 // the bottom.

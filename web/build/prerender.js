@@ -5,9 +5,9 @@
 //
 //   node prerender.js index.html opening-bytes site/index.html
 import fs from 'node:fs';
-import { ConsoleView } from './console_view.js';
+import { ConsoleView } from '../page/console/view.js';
 import { MarkupDocument } from './markup_dom.js';
-import { OutputText } from './terminal.js';
+import { OutputText } from '../page/console/terminal.js';
 
 const [template, opening, output] = process.argv.slice(2);
 const html = fs.readFileSync(template, 'utf8');

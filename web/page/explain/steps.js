@@ -3,7 +3,7 @@
 // its place ("Étape 2 sur 7"); each step is a region named by its heading,
 // and a change of step is said with its words. "Tout voir" shows them all,
 // to read at leisure; printed, they all show.
-import { element } from './explain_dom.js';
+import { element } from './dom.js';
 
 // steps: [{ title, words, parts, kind }], words being the step's sentence,
 // parts what it shows and kind a class for its layout; frame: the element

@@ -4,9 +4,9 @@
 // console is marked data-program="waiting", with the count of such waits in
 // data-reads: what a test waits on, since the opening is on screen before the
 // program runs.
-import { readGame } from './game_reading.js';
-import { INCORRECT_NUMBER, REPROMPT, revealedNumber } from './program_output.js';
-import { InputQueue, OutputText, endOfFileBytes } from './terminal.js';
+import { readGame } from '../game/reading.js';
+import { INCORRECT_NUMBER, REPROMPT, revealedNumber } from '../game/program_output.js';
+import { InputQueue, OutputText, endOfFileBytes } from '../console/terminal.js';
 
 // Keys pressed this soon after the end do not start another run: they are
 // the tail of the keystroke that ended it, or a double press.
