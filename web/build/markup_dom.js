@@ -1,7 +1,7 @@
 // The few DOM calls the console view makes, answered with markup, so that the
 // build can run the view under node and write what it lays out into
 // index.html (prerender.js): elements, text, and markup inserted whole.
-import { escapeHtml } from '../page/console/view.js';
+import { escapeHtml } from '../page/console/markup.js';
 
 const escapeAttribute = (text) => escapeHtml(text).replace(/"/g, '&quot;');
 

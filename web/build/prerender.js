@@ -5,7 +5,7 @@
 //
 //   node prerender.js index.html opening-bytes site/index.html
 import fs from 'node:fs';
-import { ConsoleView } from '../page/console/view.js';
+import { createConsoleView } from '../page/console/view.js';
 import { MarkupDocument } from './markup_dom.js';
 import { OutputText } from '../page/console/terminal.js';
 
@@ -13,7 +13,7 @@ const [template, opening, output] = process.argv.slice(2);
 const html = fs.readFileSync(template, 'utf8');
 const text = new OutputText().text(fs.readFileSync(opening));
 const console_ = new MarkupDocument().createElement('div');
-new ConsoleView(console_).program(text);
+createConsoleView(console_).showOutput(text);
 const place = '<div id="output" role="log" aria-label="Console du tour" aria-live="off"></div>';
 if (!html.includes(place)) throw new Error(`${template} has no empty ${place}`);
 fs.writeFileSync(output, html.replace(place, () => place.replace('></', `>${console_.innerHTML}</`)));

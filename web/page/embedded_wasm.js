@@ -5,7 +5,7 @@
 const base64 = '@WASM_BASE64@';
 
 function compile() {
-  // Without WebAssembly the page says so (program_run.js); nothing to compile.
+  // Without WebAssembly the page says so (run/runs.js); nothing to compile.
   if (typeof WebAssembly !== 'object') return null;
   const bytes = Uint8Array.fromBase64
     ? Uint8Array.fromBase64(base64)

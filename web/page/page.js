@@ -1,14 +1,19 @@
 // The page around the program, wired in one place: this module finds the
-// page's elements and hands each part what it needs, the console view, the
-// line editor, the screen reader's log, the explanation and the runs.
+// page's elements and hands each part what it needs, in an order where each
+// is made after what it uses; nothing is wired after it is made.
 // index.html calls start() once the script has loaded (the bundle's global
 // ColumnTrickPage), handing over what was typed while it loaded; the first
 // run takes over the opening already on screen.
-import { ConsoleView, copyWithoutPageText } from './console/view.js';
+import { createAskedGrid } from './console/asked_grid.js';
+import { copyProgramText } from './console/copy.js';
+import { createKeepInView } from './console/keep_in_view.js';
+import { createLineEditor } from './console/line_editor.js';
+import { coarsePointer, createModality } from './console/modality.js';
+import { createConsoleView } from './console/view.js';
 import { createExplanation } from './explain/explanation.js';
-import { inViewKeeper } from './console/keep_in_view.js';
-import { LineEditor } from './console/line_editor.js';
 import { startProgram } from './program.js';
+import { createProgramInput } from './run/input.js';
+import { createNotices } from './run/notices.js';
 import { createRuns } from './run/runs.js';
 import { createSpokenLog } from './speech/spoken.js';
 
@@ -19,40 +24,31 @@ export { startProgram };
 // a test may wrap.
 export function start({ typedAhead = { lines: [] }, startProgram: startRun = startProgram } = {}) {
   const byId = (id) => document.getElementById(id);
-  const screen = byId('console');
-  const output = byId('output');
-  const form = byId('line');
-  const typed = byId('typed');
-  const keys = byId('keys');
-  const status = byId('status');
-  const cue = byId('explanation-cue');
+  const [screen, output, form, typed, keys] = ['console', 'output', 'line', 'typed', 'keys'].map(byId);
 
-  const view = new ConsoleView(output);
+  const modality = createModality(document);
+  const view = createConsoleView(output);
+  const asked = createAskedGrid();
   const spoken = createSpokenLog(byId('spoken'));
-  const explanation = createExplanation({ section: byId('explanation'), cue, say: spoken.say });
-  const keepInView = inViewKeeper({ form, end: byId('end'), keys, cue, newestGrid: () => view.newestGrid });
-  const editor = new LineEditor({
-    screen,
+  const explanation = createExplanation(byId('explanation'), { cue: byId('explanation-cue'), say: spoken.say });
+  const keepInView = createKeepInView({
     form,
-    typed,
-    keys: keys.querySelectorAll('button'),
-    columnAt: (node) => view.columnAt(node),
-  });
-  const runs = createRuns({
-    screen,
+    end: byId('end'),
     keys,
-    hint: byId('prompt-hint'),
-    status,
-    replay: byId('replay'),
-    view,
-    editor,
-    keepInView,
-    spoken,
-    explanation,
-    startProgram: startRun,
+    cue: byId('explanation-cue'),
+    newestGrid: () => view.newestGrid,
   });
-  editor.to = runs.input;
-  copyWithoutPageText(screen);
+  const notices = createNotices({ hint: byId('prompt-hint'), status: byId('status') }, { spoken, modality });
+  const input = createProgramInput({ view, asked, notices, keepInView });
+  const editor = createLineEditor(
+    { screen, form, typed, keys: keys.querySelectorAll('button') },
+    { input, columnAt: asked.columnAt, onColumn: asked.markChosen, onRepeat: spoken.repeat, modality },
+  );
+  const runs = createRuns(
+    { screen, keys, replay: byId('replay') },
+    { view, asked, editor, input, notices, keepInView, spoken, explanation, modality, startProgram: startRun },
+  );
+  copyProgramText(screen);
 
   // The phone's on-screen keyboard shrinks the visual viewport.
   if (window.visualViewport) {
@@ -63,8 +59,8 @@ export function start({ typedAhead = { lines: [] }, startProgram: startRun = sta
 
   if (typedAhead.keep) form.removeEventListener('submit', typedAhead.keep);
   const typing = typed.value;
-  runs.start(matchMedia('(pointer: coarse)').matches, output.textContent);
-  typedAhead.lines.forEach((line) => runs.input.line(line));
+  runs.start({ byTouch: coarsePointer(), opening: output.textContent });
+  typedAhead.lines.forEach((line) => input.line(line));
   typed.value = typing;
   editor.fit();
 }

@@ -39,7 +39,7 @@ function keepInView(parts) {
 
 // A function that keeps the parts in view at the next frame; its now()
 // does it at once, where a test or the player looks next.
-export function inViewKeeper(parts) {
+export function createKeepInView(parts) {
   let asked = false;
   const keep = () => {
     if (asked) return;

@@ -1,23 +1,26 @@
-// The line being typed, and what keys, pastes, the on-screen keys and taps
-// on the grid turn into: whole lines, a line with no line end (Ctrl+D), the
-// end of input, as a terminal in line mode hands them to a program. It sends
-// them to its `to`: { line(text), partial(text), end(), endAfter(text) },
-// tells it of a column tapped on the grid asked about, chose(column), and
-// of the request to hear again what the program waits on, repeat() (F2).
-// Which column a tap is on, it asks the console view: columnAt(node).
-import { digitRowKey, splitPaste } from './terminal.js';
+// The line being typed in the console's text box, and what keys, pastes, the
+// keys on screen and taps on the grid turn into (line_discipline.js): whole
+// lines, a line with no line end (Ctrl+D), the end of input, sent to the
+// program's input. A tap on a column of the grid asked about answers it; F2
+// asks to hear again what the program waits on.
+//
+// elements: { screen, form, typed, keys }, keys being the buttons on screen.
+// deps: { input }, where the lines go ({ line, partial, end, endAfter });
+// columnAt(node), the column a tap on node answers, or null; onColumn(column),
+// told of a column tapped; onRepeat(), on F2; modality (modality.js).
+import { emptyLine, keyEvent, lineDiscipline } from './line_discipline.js';
+import { digitRowKey } from './terminal.js';
 
 // The key that asks for the grid and its question again (index.html's
 // description of the text box names it).
 const REPEAT_KEY = 'F2';
-export class LineEditor {
-  constructor({ screen, form, typed, keys, columnAt }) {
-    Object.assign(this, { screen, form, typed, keys, columnAt });
-    this.to = null;
+
+export const createLineEditor = (elements, deps) => new LineEditor(elements, deps);
+
+class LineEditor {
+  constructor(elements, deps) {
+    Object.assign(this, elements, deps);
     this.open = false;
-    this.touched = false;
-    this.touchedLast = matchMedia('(pointer: coarse)').matches;
-    // Ctrl+Z shows ^Z at the end of the line; Enter then sends the end of input.
     this.endMarked = false;
     this.listen();
   }
@@ -28,7 +31,7 @@ export class LineEditor {
     this.open = true;
     this.form.hidden = false;
     this.keys.forEach((key) => (key.disabled = false));
-    this.take();
+    this.apply({ state: emptyLine(), sent: [] });
     if (!byTouch) this.typed.focus({ preventScroll: true });
   }
 
@@ -42,91 +45,56 @@ export class LineEditor {
     this.typed.style.width = this.typed.value.length + 1 + 'ch';
   }
 
-  take() {
-    const line = this.typed.value;
-    this.typed.value = '';
-    this.endMarked = false;
-    this.fit();
-    return line;
-  }
-
-  // Enter, or a key or a column typing `added` and then Enter: the line
-  // typed so far with it or, after Ctrl+Z, what came before ^Z and the end
-  // of input. Nothing typed is lost to a tap.
-  submit(added = '') {
-    if (!this.open) return;
-    const marked = this.endMarked;
-    const line = this.take();
-    if (marked) this.to.endAfter(line.slice(0, -2));
-    else this.to.line(line + added);
-  }
-
-  paste(event) {
-    const pasted = event.clipboardData.getData('text');
-    if (!/[\r\n]/.test(pasted)) return;
-    event.preventDefault();
+  // The line event handed to the discipline, with the text box as it is;
+  // what it decides is done. Returns whether the event was handled.
+  handle(event, domEvent = null) {
     const { typed } = this;
-    const { lines, rest } = splitPaste(
-      typed.value.slice(0, typed.selectionStart),
-      pasted,
-      typed.value.slice(typed.selectionEnd),
-    );
-    lines.forEach((line) => this.to.line(line));
-    typed.value = rest;
-    this.endMarked = false;
-    this.fit();
+    const state = { value: typed.value, start: typed.selectionStart, end: typed.selectionEnd, endMarked: this.endMarked };
+    const result = lineDiscipline(state, event);
+    if (result.handled && domEvent) domEvent.preventDefault();
+    if (result.handled) this.apply(result);
+    else this.endMarked = result.state.endMarked;
+    return result.handled;
   }
 
-  // Nothing is typed after ^Z, and Backspace takes it away whole.
-  beforeInput(event) {
+  apply({ state, sent }) {
     const { typed } = this;
-    const end = typed.value.length;
-    if (!this.endMarked || typed.selectionStart !== end || typed.selectionEnd !== end) return;
-    if (event.inputType === 'deleteContentBackward') {
-      event.preventDefault();
-      typed.value = typed.value.slice(0, -2);
-      this.endMarked = false;
-      this.fit();
-    } else if (event.inputType.startsWith('insert') && event.inputType !== 'insertLineBreak') {
-      event.preventDefault();
+    if (typed.value !== state.value) typed.value = state.value;
+    if (typed.selectionStart !== state.start || typed.selectionEnd !== state.end) {
+      typed.setSelectionRange(state.start, state.end);
     }
+    this.endMarked = state.endMarked;
+    this.fit();
+    for (const each of sent) {
+      if (each.line !== undefined) this.input.line(each.line);
+      else if (each.partial !== undefined) this.input.partial(each.partial);
+      else if (each.endAfter !== undefined) this.input.endAfter(each.endAfter);
+      else this.input.end();
+    }
+  }
+
+  // Enter, or a key or a column typing `added` and then Enter.
+  submit(added = '') {
+    if (this.open) this.handle({ type: 'enter', added });
   }
 
   keyDown(event) {
     if (!this.open) return;
-    const { typed } = this;
     if (event.key === REPEAT_KEY && !(event.ctrlKey || event.altKey || event.metaKey || event.shiftKey)) {
       event.preventDefault();
-      this.to.repeat();
-      return;
-    }
-    const digit = digitRowKey(event);
-    if (digit !== null) {
-      event.preventDefault();
-      if (!this.endMarked) {
-        typed.setRangeText(digit, typed.selectionStart, typed.selectionEnd, 'end');
-        this.fit();
-      }
+      this.onRepeat();
       return;
     }
     // Ctrl+D and Ctrl+Z as a terminal has them; the browser's bookmark and
     // undo must not fire instead.
-    if (!event.ctrlKey || event.altKey || event.metaKey) return;
-    const key = event.key.toLowerCase();
-    if (key !== 'd' && key !== 'z') return;
-    event.preventDefault();
-    if (this.endMarked) return;
-    if (key === 'd') {
-      // On an empty line the end of the stream; otherwise the line so far,
-      // without its line end.
-      const line = this.take();
-      if (line === '') this.to.end();
-      else this.to.partial(line);
-    } else {
-      typed.value += '^Z';
-      typed.setSelectionRange(typed.value.length, typed.value.length);
-      this.endMarked = true;
-      this.fit();
+    const line = keyEvent(event, digitRowKey(event));
+    if (line) this.handle(line, event);
+  }
+
+  beforeInput(event) {
+    if (event.inputType === 'deleteContentBackward') this.handle({ type: 'delete-back' }, event);
+    else if (event.inputType.startsWith('insert') && event.inputType !== 'insertLineBreak') {
+      this.handle({ type: 'before-insert' }, event);
     }
   }
 
@@ -137,7 +105,7 @@ export class LineEditor {
     const focused = document.activeElement;
     if (!this.open || event.defaultPrevented || (focused && focused !== document.body)) return;
     if (event.key.length !== 1 && event.key !== 'Enter' && event.key !== 'Backspace') return;
-    if (this.touchedLast) this.typed.inputMode = 'none';
+    if (this.modality.fingerLast) this.typed.inputMode = 'none';
     this.typed.focus({ preventScroll: true });
     this.keyDown(event);
     if (!event.defaultPrevented && event.key === 'Enter') {
@@ -149,14 +117,15 @@ export class LineEditor {
   // A tap on a column of the grid being asked about answers it; any other
   // click in the console types there, unless it was to select text.
   click(event) {
-    if (this.touched) this.typed.inputMode = '';
+    const { touched } = this.modality;
+    if (touched) this.typed.inputMode = '';
     if (!this.open || String(window.getSelection()) !== '') return;
     const column = this.columnAt(event.target);
     if (column) {
-      this.to.chose(column);
+      this.onColumn(column);
       this.submit(column);
     }
-    if (!this.touched) this.typed.focus({ preventScroll: true });
+    if (!touched) this.typed.focus({ preventScroll: true });
   }
 
   listen() {
@@ -166,20 +135,13 @@ export class LineEditor {
       this.submit();
     });
     typed.addEventListener('input', () => {
-      this.endMarked = this.endMarked && typed.value.endsWith('^Z');
+      this.handle({ type: 'typed', value: typed.value });
       this.fit();
     });
     typed.addEventListener('beforeinput', (event) => this.beforeInput(event));
     typed.addEventListener('keydown', (event) => this.keyDown(event));
-    typed.addEventListener('paste', (event) => this.paste(event));
-    // touched: the last thing the player did was a touch; touchedLast: of
-    // pointers, the last was a finger.
-    document.addEventListener(
-      'pointerdown',
-      (event) => (this.touched = this.touchedLast = event.pointerType === 'touch'),
-      true,
-    );
-    document.addEventListener('keydown', () => (this.touched = false), true);
+    typed.addEventListener('paste', (event) => this.handle({ type: 'paste', text: event.clipboardData.getData('text') }, event));
+    // Keys typed while nothing has the focus are the console's.
     document.addEventListener('keydown', (event) => this.strayKey(event));
     this.screen.addEventListener('click', (event) => this.click(event));
     this.keys.forEach((key) => {

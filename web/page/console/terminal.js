@@ -1,6 +1,6 @@
-// The console's line discipline, apart from the page so that node can test
-// it: what the program reads of what was typed, and how its bytes become
-// text.
+// The console's two streams as a terminal hands them over, apart from the
+// page so that node can test them: what the program reads of what was typed,
+// and how its bytes become text; and the keys of a keyboard that type digits.
 const END_OF_FILE_BYTE = 0x1a;
 const encoder = new TextEncoder();
 
@@ -75,14 +75,6 @@ export class OutputText {
     if (this.heldReturn) text = text.slice(0, -1);
     return text.replace(/\r\n/g, '\n');
   }
-}
-
-// A paste into the line being typed: the lines it completes, each to be
-// sent with its LF, and what is left on the line.
-export function splitPaste(before, pasted, after) {
-  const lines = (before + pasted + after).split(/\r?\n/);
-  const rest = lines.pop();
-  return { lines, rest };
 }
 
 // Ctrl+Z: the line so far and the byte 0x1A, which the program takes as

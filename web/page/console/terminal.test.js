@@ -1,11 +1,11 @@
-// The console's line discipline: node --test web/
+// The console's streams: the input queue, the output's decoding, the end-of-input
+// byte, the digit row's keys. node --test web/
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { INCORRECT_NUMBER } from '../game/program_output.js';
 import {
   InputQueue,
   OutputText,
-  splitPaste,
   endOfFileBytes,
   digitRowKey,
 } from './terminal.js';
@@ -61,17 +61,6 @@ test('output decodes UTF-8 letters split between writes', () => {
   const at = bytes.indexOf(0xc3) + 1;
   const shown = out.text(bytes.subarray(0, at)) + out.text(bytes.subarray(at));
   assert.equal(shown, `${INCORRECT_NUMBER}.\n`);
-});
-
-test('a paste sends the lines it completes and leaves the rest on the line', () => {
-  const cases = [
-    [['', '\n2\n2\n2\n\n\n', ''], { lines: ['', '2', '2', '2', '', ''], rest: '' }],
-    [['ab', '1\r\n2\r\n3', 'z'], { lines: ['ab1', '2'], rest: '3z' }],
-    [['1', '2', '3'], { lines: [], rest: '123' }],
-  ];
-  for (const [args, expected] of cases) {
-    assert.deepEqual(splitPaste(...args), expected, args.join('|'));
-  }
 });
 
 test('Ctrl+Z sends the line so far and the byte 0x1A', () => {

@@ -1,29 +1,20 @@
 // "Quel était votre nombre ?" in "Comment je l'ai trouvé": the player gives
 // their number, typed in a labelled box or tapped in the first grid; it is
 // marked in each grid and one sentence says at which answer it left the
-// candidates, or that it is the number revealed. explain.js hands it the
+// candidates, or that it is the number revealed. explanation.js hands it the
 // grids, and what else is to follow the number given.
-import { ORDINALS, element } from './dom.js';
-import { markYours } from './grid.js';
 import { chosenNumber, follow } from '../game/reading.js';
+import * as Words from '../words.js';
+import { element } from './dom.js';
+import { markYours } from './grid.js';
 
 // What the page says of a number followed through game (follow).
-function sentence(game, followed) {
-  const { number, places, leftAt } = followed;
-  if (leftAt < 0) {
-    return (
-      `Votre ${number} est bien le nombre révélé\u00a0: à chaque réponse, ` +
-      'vous avez nommé sa colonne.'
-    );
-  }
-  return (
-    `À la ${ORDINALS[leftAt]} réponse, vous avez nommé la colonne ` +
-    `${game.steps[leftAt].named}\u00a0; votre ${number} était dans la colonne ` +
-    `${places[leftAt].column}.`
-  );
+function sentence(game, { number, places, leftAt }) {
+  const at = leftAt < 0 ? null : { named: game.steps[leftAt].named, column: places[leftAt].column };
+  return Words.followedSentence({ number, leftAt, ...at });
 }
 
-// The form beside the grids; grids are its three tables (explain_grid.js);
+// The form beside the grids; grids are its three tables (grid.js);
 // given(number) hears of each number given.
 export function answerBlock(game, grids, given) {
   const box = element('input', {
@@ -39,14 +30,14 @@ export function answerBlock(game, grids, given) {
   const label = element(
     'label',
     { for: 'your-number' },
-    'Quel était votre nombre\u00a0? ',
-    element('span', { class: 'hint' }, 'De 1 à 27'),
+    Words.YOUR_NUMBER_QUESTION,
+    element('span', { class: 'hint' }, Words.YOUR_NUMBER_RANGE),
   );
   const form = element(
     'form',
     { class: 'your-number' },
     label,
-    element('span', { class: 'field' }, box, element('button', { type: 'submit' }, 'Voir')),
+    element('span', { class: 'field' }, box, element('button', { type: 'submit' }, Words.SEE)),
   );
   const said = element('p', { class: 'said', role: 'status' });
   const error = element('p', { id: 'your-number-error', class: 'error', role: 'status' });
@@ -69,7 +60,7 @@ export function answerBlock(game, grids, given) {
     const number = chosenNumber(box.value);
     if (number === null) {
       box.setAttribute('aria-invalid', 'true');
-      error.textContent = 'Un nombre de 1 à 27, en chiffres.';
+      error.textContent = Words.NOT_A_NUMBER;
       return;
     }
     give(number);

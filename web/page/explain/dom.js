@@ -9,5 +9,3 @@ export function element(tag, attributes, ...children) {
 
 // Read by a screen reader, not shown: what the layout already says.
 export const unseen = (text) => element('span', { class: 'visually-hidden' }, text);
-
-export const ORDINALS = ['1re', '2e', '3e'];

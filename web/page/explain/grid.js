@@ -2,6 +2,7 @@
 // one framed and labelled, rows numbered under a visible "ligne", and what a
 // step shows of it: candidates ringed, rows in a band, the player's number
 // boxed. The cells carry their number in data-number.
+import * as Words from '../words.js';
 import { element, unseen } from './dom.js';
 
 const COLUMNS = [1, 2, 3];
@@ -10,24 +11,24 @@ const COLUMNS = [1, 2, 3];
 // the candidates; band: the rows (from 1) to mark.
 export function gridTable(grid, { caption, named = 0, ringed = [], band = [] }) {
   const isNamed = (column) => (column === named ? { class: 'named' } : {});
-  const corner = element('td', {}, element('span', { 'aria-hidden': 'true' }, 'ligne'));
+  const corner = element('td', {}, element('span', { 'aria-hidden': 'true' }, Words.ROW_WORD));
   const head = element('tr', {}, corner);
   for (const column of COLUMNS) {
     const header = element('th', { scope: 'col', ...isNamed(column) });
-    const short = element('span', { 'aria-hidden': 'true' }, 'col. ');
-    header.append(unseen('Colonne '), short, String(column));
-    if (column === named) header.append(unseen(', '), element('span', { class: 'tag' }, 'nommée'));
+    const short = element('span', { 'aria-hidden': 'true' }, Words.SHORT_COLUMN);
+    header.append(unseen(Words.columnName('')), short, String(column));
+    if (column === named) header.append(unseen(', '), element('span', { class: 'tag' }, Words.NAMED_TAG));
     head.append(header);
   }
   const body = element('tbody');
   grid.forEach((row, index) => {
-    const rowHeader = element('th', { scope: 'row' }, unseen('Ligne '), String(index + 1));
+    const rowHeader = element('th', { scope: 'row' }, unseen(Words.rowName('')), String(index + 1));
     const line = element('tr', band.includes(index + 1) ? { class: 'band' } : {}, rowHeader);
     row.forEach((number, columnIndex) => {
       const cell = element('td', { ...isNamed(columnIndex + 1), 'data-number': number });
       if (ringed.includes(number)) {
         cell.classList.add('candidate');
-        cell.append(element('span', { class: 'mark' }, String(number)), unseen(', candidat'));
+        cell.append(element('span', { class: 'mark' }, String(number)), unseen(Words.CANDIDATE));
       } else {
         cell.append(String(number));
       }
@@ -46,6 +47,6 @@ export function markYours(table, number) {
   }
   const cell = table.querySelector(`td[data-number="${number}"]`);
   cell.classList.add('yours');
-  const word = element('span', { class: 'word', 'aria-hidden': 'true' }, 'vous');
-  cell.append(element('span', { class: 'yours-label' }, word, unseen(', votre nombre')));
+  const word = element('span', { class: 'word', 'aria-hidden': 'true' }, Words.YOURS_WORD);
+  cell.append(element('span', { class: 'yours-label' }, word, unseen(Words.YOURS_SAID)));
 }

@@ -4,34 +4,30 @@
 // that places 10 to 18 are seen to fall on rows 4 to 6. Each number carries
 // its place, small, and the deal's rows their number under "ligne": the two
 // are told apart by their look and by the words above them. All of it comes
-// from the game read from the grids (game_reading.js).
-import { ORDINALS, element, unseen } from './dom.js';
+// from the game read from the grids (game/reading.js).
+import * as Words from '../words.js';
+import { element, unseen } from './dom.js';
 
 const PER_ROW = 3;
 
 // A number and its place, read "place 10 : 14, candidat".
 function placed(number, place, candidates) {
   const shown = candidates.has(number)
-    ? [element('span', { class: 'mark' }, String(number)), unseen(', candidat')]
+    ? [element('span', { class: 'mark' }, String(number)), unseen(Words.CANDIDATE)]
     : [String(number)];
   return [
-    element('span', { class: 'place' }, unseen('place '), String(place)),
+    element('span', { class: 'place' }, unseen(Words.PLACE_WORD), String(place)),
     unseen('\u00a0: '),
     element('span', { class: 'number' }, ...shown),
   ];
 }
 
-const blockName = (block, named) =>
-  `La colonne ${block.column}` +
-  (block.column === named ? ', nommée, au milieu' : '') +
-  `\u00a0: places ${block.from} à ${block.to}`;
-
 // A block's name as seen, short enough to head its column of 9, and as
 // heard, whole.
 function blockHeading(block, named) {
-  const seen = element('span', { 'aria-hidden': 'true' }, `col. ${block.column}`);
-  if (block.column === named) seen.append(element('span', { class: 'tag' }, 'nommée'));
-  return element('p', { class: 'block-name' }, seen, unseen(blockName(block, named)));
+  const seen = element('span', { 'aria-hidden': 'true' }, `${Words.SHORT_COLUMN}${block.column}`);
+  if (block.column === named) seen.append(element('span', { class: 'tag' }, Words.NAMED_TAG));
+  return element('p', { class: 'block-name' }, seen, unseen(Words.blockName(block, named)));
 }
 
 function gathered(packet, named, candidates) {
@@ -49,30 +45,30 @@ function gathered(packet, named, candidates) {
   return element(
     'div',
     { class: 'gathered' },
-    element('p', { class: 'part' }, 'Ramassé'),
+    element('p', { class: 'part' }, Words.GATHERED),
     blocks,
   );
 }
 
 // Three row groups, one per block: the middle one, the named column, framed.
 function dealt(packet, named, candidates) {
-  const corner = element('td', {}, element('span', { 'aria-hidden': 'true' }, 'ligne'));
+  const corner = element('td', {}, element('span', { 'aria-hidden': 'true' }, Words.ROW_WORD));
   const head = element('tr', {}, corner);
   for (let column = 1; column <= PER_ROW; column++) {
-    const short = element('span', { 'aria-hidden': 'true' }, 'col. ');
-    head.append(element('th', { scope: 'col' }, unseen('Colonne '), short, String(column)));
+    const short = element('span', { 'aria-hidden': 'true' }, Words.SHORT_COLUMN);
+    head.append(element('th', { scope: 'col' }, unseen(Words.columnName('')), short, String(column)));
   }
   const table = element(
     'table',
     { class: 'deal' },
-    element('caption', {}, 'Distribué, trois par ligne'),
+    element('caption', {}, Words.DEALT),
     element('thead', {}, head),
   );
   for (const block of packet.blocks) {
     const group = element('tbody', block.column === named ? { class: 'named' } : {});
     for (let first = block.from; first <= block.to; first += PER_ROW) {
       const row = (first - 1) / PER_ROW + 1;
-      const rowHeader = element('th', { scope: 'row' }, unseen('Ligne '), String(row));
+      const rowHeader = element('th', { scope: 'row' }, unseen(Words.rowName('')), String(row));
       const line = element('tr', {}, rowHeader);
       for (let place = first; place < first + PER_ROW; place++) {
         const number = packet.numbers[place - 1];
@@ -96,12 +92,8 @@ export function packetFigure(game, index) {
   return element(
     'figure',
     { class: 'packet', 'aria-labelledby': title },
-    element(
-      'figcaption',
-      { id: title },
-      `Le paquet entre la ${ORDINALS[index]} et la ${ORDINALS[index + 1]} grille`,
-    ),
-    element('p', { class: 'legend' }, 'En petit, devant chaque nombre\u00a0: sa place dans le paquet.'),
+    element('figcaption', { id: title }, Words.packetCaption(index)),
+    element('p', { class: 'legend' }, Words.PACKET_LEGEND),
     gathered(packet, named, candidates),
     dealt(packet, named, candidates),
   );

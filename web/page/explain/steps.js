@@ -3,6 +3,7 @@
 // its place ("Étape 2 sur 7"); each step is a region named by its heading,
 // and a change of step is said with its words. "Tout voir" shows them all,
 // to read at leisure; printed, they all show.
+import * as Words from '../words.js';
 import { element } from './dom.js';
 
 // steps: [{ title, words, parts, kind }], words being the step's sentence,
@@ -12,13 +13,13 @@ export function stepByStep(steps, frame, say) {
   const total = steps.length;
   const regions = steps.map(({ title, words, parts, kind = '' }, at) => {
     const id = `step-${at + 1}`;
-    const heading = element('h3', { id }, `Étape ${at + 1} sur ${total}\u00a0: ${title}`);
+    const heading = element('h3', { id }, Words.stepHeading(at + 1, total, title));
     return element('section', { class: `step ${kind}`, 'aria-labelledby': id }, heading, words, ...parts);
   });
   const button = (text, attributes = {}) => element('button', { type: 'button', ...attributes }, text);
-  const previous = button('Précédent');
-  const next = button('Suivant');
-  const whole = button('Tout voir', { 'aria-pressed': 'false' });
+  const previous = button(Words.PREVIOUS);
+  const next = button(Words.NEXT);
+  const whole = button(Words.SHOW_ALL, { 'aria-pressed': 'false' });
   let shown = 0;
 
   // A button at the first or last step keeps the focus, so as not to drop
@@ -34,8 +35,7 @@ export function stepByStep(steps, frame, say) {
     if (at < 0 || at >= total || at === shown) return;
     show(at);
     const region = regions[at];
-    const title = region.firstChild.textContent;
-    say(`${title}${/[.…]$/.test(title) ? '' : '.'} ${region.children[1].textContent}`);
+    say(Words.stepSaid(region.firstChild.textContent, region.children[1].textContent));
     const box = frame.getBoundingClientRect();
     if (box.top < 0 || box.bottom > innerHeight) frame.scrollIntoView({ block: 'start' });
   }

@@ -5,7 +5,7 @@
 // block in the middle, rows 4 to 6. The last named column is the one whose
 // middle is the revealed number. So re-prompts, hexadecimal answers, signs
 // and blanks change nothing. The gather and the deal read here are the ones
-// the page replays (game_replay.js): one model of both, held against the
+// the page replays (game/replay.js): one model of both, held against the
 // program by reading its games.
 import * as Output from './program_output.js';
 

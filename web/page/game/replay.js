@@ -1,7 +1,7 @@
 // "Et si…": the player's own first grid played again for their number, its
 // column named truthfully at each question, but with that column put on
 // top, in the middle or at the bottom of each packet. Gather and deal are
-// the page's reading of the program's (game_reading.js); the other two
+// the page's reading of the program's (game/reading.js); the other two
 // columns keep the order in which the program picked them up at that
 // gather, so that with the middle twice and the number revealed, the replay
 // is the game the program played.

@@ -1,0 +1,109 @@
+// How the program's standard output, written in pieces of any size, becomes
+// the console's lines: which text is a line ended, which is still the line
+// not yet ended, and which of the ended lines began a console line (only
+// those can be a banner line or a grid row). Pure logic, apart from the page;
+// the console view lays out what it is told.
+//
+// Each write costs what it writes: the line not yet ended is kept as text
+// only while it may still turn out to be a banner line or a grid row, and the
+// program's last line that is not blank is noted as it goes, never read back.
+
+// No banner line or grid row is longer than a console line.
+const LONGEST_SHAPE = 80;
+
+const shapeable = (text) => (text.length <= LONGEST_SHAPE ? text : null);
+
+export class LineAssembly {
+  constructor() {
+    this.reset();
+  }
+
+  reset() {
+    this.atLineStart = true;
+    // The line not yet ended: whether there is one, whether it began a
+    // console line, and its text while it may still be a shape (else null).
+    this.open = false;
+    this.openAtStart = true;
+    this.openText = '';
+    // The program's last line that is not blank: the question it asks.
+    this.lastLine = '';
+  }
+
+  // A piece of standard output, as steps for the view, in order:
+  //   { more }                 text that goes on the line not yet ended
+  //   { line, whole, replaces } a line ended, to lay out by its shape if
+  //                            whole (it began a console line); replaces:
+  //                            the pieces shown of it as `more` go first
+  //   { rest }                 the end of a line too long to be a shape,
+  //                            shown after its pieces, which stay
+  write(text) {
+    if (text === '') return [];
+    const lines = text.split('\n');
+    const tail = lines.pop();
+    if (this.open && lines.length === 0) return [this.goOn(tail)];
+    const steps = [];
+    const tailAtStart = lines.length > 0 || this.atLineStart;
+    lines.forEach((line, at) => {
+      if (at === 0 && this.open) steps.push(this.end(line));
+      else steps.push(this.ended(line, at > 0 || this.atLineStart));
+    });
+    this.atLineStart = tail === '';
+    if (tail !== '') {
+      this.open = true;
+      this.openAtStart = tailAtStart;
+      this.openText = shapeable(tail);
+      this.note(tail);
+      steps.push({ more: tail });
+    }
+    return steps;
+  }
+
+  // Text from elsewhere (the echo, standard error) ends the program's line
+  // as it stands.
+  interrupt(text) {
+    this.open = false;
+    this.atLineStart = text.endsWith('\n');
+  }
+
+  // The console already shows text, as the view lays it out (index.html's
+  // opening); tailShown says that its last line not yet ended is shown as
+  // text that can go on. Returns that line, or '' for none.
+  adopt(text, tailShown) {
+    const lines = text.split('\n');
+    const tail = lines[lines.length - 1];
+    this.lastLine = [...lines].reverse().find((line) => line.trim() !== '') || '';
+    if (tail !== '' && tailShown) {
+      this.open = true;
+      this.openAtStart = lines.length > 1 || this.atLineStart;
+      this.openText = shapeable(tail);
+    }
+    this.atLineStart = text.endsWith('\n') || (text === '' && this.atLineStart);
+    return tail;
+  }
+
+  goOn(text) {
+    this.openText = this.openText === null ? null : shapeable(this.openText + text);
+    this.note(text);
+    return { more: text };
+  }
+
+  end(rest) {
+    this.open = false;
+    const line = this.openText === null ? null : shapeable(this.openText + rest);
+    if (line === null) {
+      this.note(rest);
+      return { rest: rest + '\n' };
+    }
+    this.note(line);
+    return { line, whole: this.openAtStart, replaces: true };
+  }
+
+  ended(line, whole) {
+    this.note(line);
+    return { line, whole, replaces: false };
+  }
+
+  note(line) {
+    if (line.trim() !== '') this.lastLine = line;
+  }
+}
