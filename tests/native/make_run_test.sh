@@ -54,6 +54,14 @@ again_shows_only_the_game() {
 }
 check "make run once built: the game alone" again_shows_only_the_game
 
+# A source newer than the program: the line that says it builds, again.
+rebuilt_says_so() {
+  touch "$tree/grid/deal.cc"
+  make_run "$game" && [ "$(banner_line)" = 3 ] &&
+    head -1 "$work/run.out" | grep -qx "make run: building column-trick (log: $log)"
+}
+check "make run after a source changed: one line while it builds, then the game" rebuilt_says_so
+
 verbose_shows_the_build() {
   make_run "$game" V=1 || return 1
   grep -q '^cmake -S . -B build-release .* && cmake --build build-release .*--verbose' "$work/run.out" &&
