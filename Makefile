@@ -11,11 +11,22 @@ JOBS = $$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)
 # (a BSD), it is left out and the build says what it lacks.
 SETUP = $(SHELL) -c 'if command -v bash >/dev/null; then tests/harness/setup "$$@"; else echo "no bash: tests/harness/setup checks nothing"; fi' setup
 
+# make run leaves the terminal to the game: the build's output goes to
+# build-release/build.log, printed if the build fails, and the terminal gets
+# one line when there is something to compile (posix/quiet_build). V=1 shows
+# the commands and the whole build, compile commands included, as CMake's
+# VERBOSE=1 does. (A variable for each V, not a conditional, as for ARCH below.)
+V =
+Q_ = @
+Q_0 = @
+RUN_OPTIONS = -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
+RUN_BUILD_ = $(SHELL) posix/quiet_build build-release $(JOBS) $(RUN_OPTIONS)
+RUN_BUILD_0 = $(RUN_BUILD_)
+RUN_BUILD_1 = cmake -S . -B build-release $(RUN_OPTIONS) && cmake --build build-release -j $(JOBS) --verbose
 run:
 	@$(SETUP) run
-	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF
-	cmake --build build-release -j $(JOBS)
-	./build-release/column-trick
+	$(Q_$(V))$(RUN_BUILD_$(V))
+	$(Q_$(V))./build-release/column-trick
 
 # Each part runs only when its tools are there (tests/harness/part); without them it
 # is skipped with a notice, and under CI that fails.
@@ -96,9 +107,12 @@ test-arm64:
 	cmake --build build-arm64 -j $(JOBS)
 	ctest --test-dir build-arm64 --output-on-failure -j2
 
-# make run with compilers that cannot link a static program, or a static C++
+# make run as a player meets it, in a copy of the sources with no build: the
+# game first, the build in its log, and a compiler's error printed whole.
+# Then with compilers that cannot link a static program, or a static C++
 # runtime either: the build falls back, says so, and plays.
 test-fallback:
+	bash tests/native/make_run_test.sh
 	bash tests/native/link_fallback_test.sh
 
 # The Debian package, in build-deb/ (or DEB_BUILD). A packager names themself

@@ -77,8 +77,12 @@ check() {
 plays_the_trick() {
   local program=$1 out="$work/out" err="$work/err"
   printf '\n2\n2\n2\n\n\n' | "$program" >"$out" 2>"$err" || return 1
-  [ ! -s "$err" ] || return 1
-  local size
+  [ ! -s "$err" ] && is_the_trick "$out"
+}
+
+# is_the_trick FILE: FILE holds what that scripted run writes, and nothing more.
+is_the_trick() {
+  local out=$1 size
   size=$(wc -c <"$out")
   [ "$size" -eq 2760 ] || [ "$size" -eq 2761 ] || return 1
   local rows middle revealed
