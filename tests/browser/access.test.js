@@ -11,6 +11,7 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
 const { DESKTOP, PHONE, axeViolations, site, useBrowser } = require('../harness/driver.js');
+const Words = require('../../web/page/words.js');
 const {
   BANNER_WORDS,
   FIRST,
@@ -114,7 +115,7 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   const report = errorReport(INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
   assert.match(
     heard(find(tree, 'log', '')[0]),
-    new RegExp(`\\? Sortie d’erreur : ${escapeRegExp(report)} La partie s’est arrêtée`),
+    new RegExp(`\\? ${Words.ERROR_CUE} ${escapeRegExp(report)} ${escapeRegExp(Words.STOPPED_ON_ERROR)}`),
   );
   assert.equal(find(tree, 'textbox').length, 0, 'no text box once the run is over');
 });

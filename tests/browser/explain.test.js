@@ -16,23 +16,19 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, test } = require('node:test');
 const { DESKTOP, PHONE, axeViolations, engines, middleOf, site, useBrowser } = require('../harness/driver.js');
+
+// Text as read: every run of blanks, non-breaking ones too, one space.
+const plain = (text) => text.replace(/\s+/g, ' ').trim();
 const { CLOSING, START, answer, columnOf, gatheredOrder, playToReveal, waitForPrompt } = require('../harness/game.js');
 
 const shots = path.dirname(site);
-const TITLE = "Comment je l'ai trouvé";
-const TITLES = [
-  'la 1re grille',
-  'le 1er ramassage',
-  'la 2e grille',
-  'le 2e ramassage',
-  'la 3e grille',
-  'votre nombre',
-  'et si…',
-];
+const Words = require('../../web/page/words.js');
+
+// The page's words for what these tests find on their own: a step's heading
+// as read (blanks as spaces), a grid's caption, the words of a choice.
+const { EXPLANATION_TITLE: TITLE, STEP_TITLES: TITLES, PLACES } = Words;
 const STEPS = TITLES.length;
-const heading = (step) => `Étape ${step} sur ${STEPS} : ${TITLES[step - 1]}`;
-const ORDINALS = ['1re', '2e', '3e'];
-const PLACES = ['dessus', 'milieu', 'dessous'];
+const heading = (step) => plain(Words.stepHeading(step, STEPS, TITLES[step - 1]));
 const MIDDLE = 1;
 
 const LAPTOP = { width: 1280, height: 800 };
@@ -41,8 +37,6 @@ const SIDEWAYS = { width: 740, height: 360, phone: true };
 
 const shared = useBrowser();
 
-// Text as read: every run of blanks, non-breaking ones too, one space.
-const plain = (text) => text.replace(/\s+/g, ' ').trim();
 
 const sectionShown = (page) =>
   page.evaluate(() => {
@@ -95,8 +89,7 @@ async function checkSaid(page, step) {
     document.querySelector('#explanation .step:not([hidden]) h3 + p').textContent.replace(/\s+/g, ' '),
   );
   const last = await lastSaid(page);
-  const title = heading(step);
-  assert.ok(last.endsWith(`${title}${title.endsWith('…') ? '' : '.'} ${words}`), last);
+  assert.ok(plain(last).endsWith(plain(Words.stepSaid(heading(step), words))), last);
 }
 
 // Suivant (1) or Précédent (0) pressed where it is on screen, and the step
@@ -169,7 +162,7 @@ async function checkGrids(page, { chosen, grids }) {
     const tables = all(stepRegion(tree, step), 'table').map(readTable);
     assert.equal(tables.length, 1, `one grid in step ${step}`);
     const [table] = tables;
-    assert.equal(table.name, `${ORDINALS[index]} grille`);
+    assert.equal(table.name, Words.gridCaption(index));
     const named = columnOf(grids[index], chosen);
     assert.deepEqual(
       table.columns,
@@ -227,7 +220,7 @@ async function checkPackets(page, grids, answers) {
   const tree = await readTree(page);
   [2, 4].forEach((step, at) => {
     const [figure] = all(stepRegion(tree, step), 'figure');
-    assert.equal(figure.name, `Le paquet entre la ${ORDINALS[at]} et la ${ORDINALS[at + 1]} grille`);
+    assert.equal(figure.name, Words.packetCaption(at));
     const blocks = all(figure, 'list')[0]
       .children.filter((item) => item.role === 'listitem')
       .map((block) => ({
@@ -244,9 +237,7 @@ async function checkPackets(page, grids, answers) {
     const order = gatheredOrder(grid, next);
     assert.equal(order[1], answers[at], 'the named column in the middle');
     const expected = order.map((column, index) => ({
-      name:
-        `La colonne ${column}${column === answers[at] ? ', nommée, au milieu' : ''} : ` +
-        `places ${index * 9 + 1} à ${index * 9 + 9}`,
+      name: plain(Words.blockName({ column, from: index * 9 + 1, to: index * 9 + 9 }, answers[at])),
       places: numbers.slice(index * 9, index * 9 + 9).map((number, place) => heard(number, index * 9 + place + 1)),
     }));
     assert.deepEqual(blocks, expected, `packet ${at + 1}`);
@@ -262,13 +253,8 @@ async function checkPackets(page, grids, answers) {
 // the first answer that did not name its column, if any.
 function expectedSentence(grids, answers, number) {
   const at = grids.findIndex((grid, index) => columnOf(grid, number) !== answers[index]);
-  if (at < 0) {
-    return `Votre ${number} est bien le nombre révélé : à chaque réponse, vous avez nommé sa colonne.`;
-  }
-  return (
-    `À la ${ORDINALS[at]} réponse, vous avez nommé la colonne ${answers[at]} ; ` +
-    `votre ${number} était dans la colonne ${columnOf(grids[at], number)}.`
-  );
+  const where = at < 0 ? {} : { named: answers[at], column: columnOf(grids[at], number) };
+  return plain(Words.followedSentence({ number, leftAt: at, ...where }));
 }
 
 // A number for each case: leaving the candidates at the 1st, 2nd or 3rd
@@ -344,7 +330,7 @@ for (const [name, viewport] of [
     // at every size in web_layout.
     const { send } = await playToExplanation(page, viewport, viewport === PHONE);
     assert.deepEqual(await cueSeen(page), { words: TITLE, whole: true }, 'at the reveal');
-    assert.match(await lastSaid(page), /Comment je l'ai trouvé : l'explication est sous la console\.$/);
+    assert.ok(plain(await lastSaid(page)).endsWith(plain(Words.EXPLANATION_ARRIVED)), 'the news of it said');
     await send('');
     await waitForPrompt(page, CLOSING);
     await send('');
@@ -403,16 +389,7 @@ function checkReplay(shown, game, number, places) {
   assert.equal(row, 1 + places[0] + 3 * places[1], what);
   assert.equal(shown.band, row, `${what}: the row marked`);
   assert.deepEqual(shown.checked, places.map((place) => PLACES[place]));
-  const [first, second] = shown.checked;
-  const sum =
-    `${first[0].toUpperCase()}${first.slice(1)}, puis ${second} : ` +
-    `1 + ${places[0]} + 3 × ${places[1]} = ${row} : `;
-  const end =
-    row === 5
-      ? 'votre nombre est sur la 5e ligne de la colonne nommée, celle que le programme lit : il le nomme.'
-      : `votre nombre serait sur la ${row}e ligne de la colonne nommée, et le programme, qui lit ` +
-        'toujours la 5e, nommerait un autre nombre.';
-  assert.equal(shown.said, sum + end, what);
+  assert.equal(shown.said, plain(Words.whatIfSentence(places, row, 5)), what);
   assert.match(shown.words, new RegExp(`pour votre ${number} `));
 }
 
@@ -479,7 +456,7 @@ for (const [name, viewport] of [
     if (!viewport.phone) {
       await page.press('Tab');
       await page.press('Tab');
-      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Suivant');
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), Words.NEXT);
     }
     for (let step = 1; step <= STEPS; step++) {
       const tree = await readTree(page);
@@ -497,7 +474,7 @@ for (const [name, viewport] of [
         if (!viewport.phone) {
           await page.chord('Shift', 'Tab');
           await page.chord('Shift', 'Tab');
-          assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Suivant');
+          assert.equal(await page.evaluate(() => document.activeElement.textContent), Words.NEXT);
         }
       }
       if (step === 7) {
@@ -531,7 +508,7 @@ for (const [name, viewport] of [
     for (let step = STEPS - 1; step >= 1; step--) await turn(page, viewport, 0, step);
     await press(page, viewport, '.step-nav button', 0);
     assert.equal(await shownHeading(page), heading(1));
-    if (!viewport.phone) assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Précédent');
+    if (!viewport.phone) assert.equal(await page.evaluate(() => document.activeElement.textContent), Words.PREVIOUS);
   });
 }
 
@@ -543,11 +520,11 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
 
   // With Tab from the console: the cue, the section, its buttons.
   const reached = [];
-  while (reached.length < 12 && reached.at(-1) !== 'Tout voir') {
+  while (reached.length < 12 && reached.at(-1) !== Words.SHOW_ALL) {
     await page.press('Tab');
     reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
   }
-  assert.deepEqual(reached.slice(-5), ['explanation-cue', 'explanation', 'Précédent', 'Suivant', 'Tout voir']);
+  assert.deepEqual(reached.slice(-5), ['explanation-cue', 'explanation', Words.PREVIOUS, Words.NEXT, Words.SHOW_ALL]);
   await page.press('Enter');
   await page.waitFor(() => document.querySelectorAll('#explanation .step:not([hidden])').length === 7);
   await checkGrids(page, game);
@@ -573,7 +550,7 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
     await type(line);
     await page.waitFor(() => document.getElementById('your-number-error').textContent);
     const heard = await readAnswer(page);
-    assert.deepEqual(heard.statuses, ['Un nombre de 1 à 27, en chiffres.', before.statuses[0]]);
+    assert.deepEqual(heard.statuses, [Words.NOT_A_NUMBER, before.statuses[0]]);
     assert.deepEqual(heard.marked, before.marked, `${line}: the marks stay`);
     assert.equal(heard.invalid, 'true');
   }
@@ -584,7 +561,7 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
 
   // Back to one step at a time; printed, all of them show.
   await page.chord('Shift', 'Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Tout voir');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), Words.SHOW_ALL);
   await page.press('Enter');
   await waitForStep(page, 1);
   await page.chromium.emulateMediaType('print');

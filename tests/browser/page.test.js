@@ -15,6 +15,7 @@ const path = require('node:path');
 const { describe, test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 const { DESKTOP, PHONE, engines, site, useBrowser } = require('../harness/driver.js');
+const Words = require('../../web/page/words.js');
 const {
   ANSWER_HINT,
   CLOSING,
@@ -118,7 +119,7 @@ const cases = [
       await page.press('Enter');
       await waitForPrompt(page, CLOSING);
       await page.press('Enter');
-      assert.equal(await waitForStatus(page), 'La partie est finie.', 'in a player\'s words');
+      assert.equal(await waitForStatus(page), Words.GAME_OVER, 'in a player\'s words');
       assert.equal(await exitStatusShown(page), 0, 'the exit status in its title');
       assert.equal(await focusedText(page), 'Rejouer');
       const reports = await page.evaluate(() => document.querySelectorAll('#output .stderr').length);
@@ -133,7 +134,7 @@ const cases = [
       await page.press('Enter');
       assert.equal(
         await waitForStatus(page),
-        `La partie s’est arrêtée sur une erreur. ${ANSWER_HINT}`,
+        `${Words.STOPPED_ON_ERROR} ${ANSWER_HINT}`,
       );
       assert.equal(await exitStatusShown(page), 1);
 
@@ -148,7 +149,7 @@ const cases = [
       });
       assert.equal(
         report.text,
-        'Sortie d’erreur :\n' + errorReport(INCORRECT_NUMBER),
+        `${Words.ERROR_CUE}\n` + errorReport(INCORRECT_NUMBER),
       );
       assert.equal(report.role, null, 'the page\'s log says it (web/page/speech/spoken.js), not an alert');
       assert.notEqual(report.color, report.outputColor);

@@ -12,6 +12,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { DESKTOP, PHONE, useBrowser } = require('../harness/driver.js');
+const Words = require('../../web/page/words.js');
 const {
   ANSWER_HINT,
   BANNER_RULE,
@@ -453,8 +454,8 @@ test('a re-prompt shows and says what an answer is, the program\'s bytes and the
 
 test('the first question of the page, once, says that a column answers a tap, or a click', async (t) => {
   for (const [viewport, words] of [
-    [PHONE, 'Touchez la colonne de votre nombre pour répondre.'],
-    [DESKTOP, 'Cliquez sur la colonne de votre nombre pour répondre, ou tapez 1, 2 ou 3.'],
+    [PHONE, Words.TAP_HINT],
+    [DESKTOP, Words.CLICK_HINT],
   ]) {
     const page = await shared.open(t, { viewport });
     const press = (selector) => (viewport.phone ? page.chromium.tap(selector) : page.chromium.click(selector));

@@ -8,6 +8,7 @@
 
 const assert = require('node:assert/strict');
 const Output = require('../../web/page/game/program_output.js');
+const Words = require('../../web/page/words.js');
 // The tests' own reading of grids, shared with the page's unit tests.
 const { columnOf, escapeRegExp, gatheredOrder, gridRows, lastGrid } = require('../../web/page/game/testing.js');
 
@@ -57,9 +58,6 @@ async function answer(page, line) {
   await page.type(line);
   await page.press('Enter');
 }
-
-// The page's own line at a re-prompt and after a run lost to a non-number.
-const ANSWER_HINT = 'Une réponse est un chiffre : 1, 2 ou 3.';
 
 // The revealed number at the end of the text, or NaN.
 const revealedIn = (text) => Output.revealedNumber(text.slice(text.lastIndexOf('\n') + 1));
@@ -155,7 +153,7 @@ async function timePaste(page, count) {
 // over.
 async function exitStatusShown(page) {
   const title = await page.evaluate(() => document.getElementById('status').title);
-  const match = /^Code de sortie du programme : (\d+)$/.exec(title);
+  const match = new RegExp(`^${escapeRegExp(Words.exitStatusTitle('@'))}$`.replace('@', '(\\d+)')).exec(title);
   return match ? Number(match[1]) : null;
 }
 
@@ -166,7 +164,7 @@ async function waitForExit(page) {
 
 module.exports = {
   ...Output,
-  ANSWER_HINT,
+  ANSWER_HINT: Words.ANSWER_HINT,
   escapeRegExp,
   REVEALED,
   answer,

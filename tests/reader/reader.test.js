@@ -20,6 +20,7 @@ const { pathToFileURL } = require('node:url');
 const Output = require('../../web/page/game/program_output.js');
 const { ANSWER_HINT, escapeRegExp: escape } = require('../harness/game.js');
 const { utterance } = require('../../web/page/speech/spoken.js');
+const Words = require('../../web/page/words.js');
 const { startReader } = require('./session.js');
 
 
@@ -35,11 +36,11 @@ const QUESTION = `(${[Output.FIRST, Output.LATER].map((line) => escape(utterance
 const GRID = new RegExp(`Colonne 1 : ${NINE}\\. Colonne 2 : ${NINE}\\. Colonne 3 : ${NINE}\\. ${QUESTION}`);
 const REPROMPT = utterance(Output.REPROMPT);
 const REVEAL = new RegExp(escape(Output.REVEAL) + '(\\d+)');
-const EXPLAINED = "Comment je l'ai trouvé\u00a0: l'explication est sous la console.";
+const EXPLAINED = Words.EXPLANATION_ARRIVED;
 const CLOSING = utterance(Output.CLOSING);
-const ENDED = 'La partie est finie.';
-const REPORT = 'Sortie d’erreur : ' + Output.errorReport(Output.INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
-const FAILED = `La partie s’est arrêtée sur une erreur. ${ANSWER_HINT}`;
+const ENDED = Words.GAME_OVER;
+const REPORT = `${Words.ERROR_CUE} ` + Output.errorReport(Output.INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
+const FAILED = `${Words.STOPPED_ON_ERROR} ${ANSWER_HINT}`;
 
 // A grid as Orca read it: its three columns of numbers, and the words said.
 function heardGrid(text) {
@@ -161,34 +162,35 @@ for (const engine of engines) {
       }
       assert.fail(`no ${words} within 10 tabs`);
     };
-    await tabTo("Comment je l'ai trouvé link");
-    await hear("Comment je l'ai trouvé region", 'the section, taken there', await answer(''));
-    await tabTo('Suivant push button');
+    await tabTo(`${Words.EXPLANATION_TITLE} link`);
+    await hear(`${Words.EXPLANATION_TITLE} region`, 'the section, taken there', await answer(''));
+    await tabTo(`${Words.NEXT} push button`);
+    // Each step on Suivant: its heading and the start of its words, the
+    // column named 2 at each answer.
+    const { STEP_TITLES: titles, stepWords } = Words;
     const words = [
-      'le 1er ramassage. Le programme a ramassé les colonnes en un paquet',
-      'la 2e grille. Ainsi distribué, le paquet est la 2e grille',
-      'le 2e ramassage. Ramassés de même',
-      'la 3e grille. Les 3 candidats sont sur la ligne 5',
-      'votre nombre. Trois réponses désignent toujours un seul des 27 nombres',
-      'et si… Et si la colonne nommée allait dessus ou dessous',
+      stepWords.firstGather(2),
+      stepWords.secondGrid(2),
+      stepWords.secondGather(2),
+      stepWords.thirdGrid(2, 0),
+      stepWords.yourNumber,
+      Words.whatIfWords(0),
     ];
     for (const [at, said] of words.entries()) {
-      await hear(`Étape ${at + 2} sur 7\u00a0: ${said}`, `step ${at + 2}`, await answer(''));
+      const heading = Words.stepHeading(at + 2, titles.length, titles[at + 1]);
+      const start = Words.stepSaid(heading, said).slice(0, heading.length + 30);
+      await hear(start, `step ${at + 2}`, await answer(''));
     }
 
     // On the first gather's choice, Orca's focus mode, then the arrow.
-    await tabTo('Tout voir');
+    await tabTo(Words.SHOW_ALL);
     await tabTo('radio button');
     let from = reader.mark();
     await reader.key('Insert+a');
     await hear('Focus mode', 'focus mode', from);
     from = reader.mark();
     await reader.key('Down');
-    await hear(
-      'Dessous, puis milieu\u00a0: 1 + 2 + 3 × 1 = 6\u00a0: votre nombre serait sur la 6e ligne de la ' +
-        'colonne nommée, et le programme, qui lit toujours la 5e, nommerait un autre nombre.',
-      'the replay with the named column at the bottom first',
-      from,
-    );
+    const bottomThenMiddle = Words.whatIfSentence([2, 1], 6, 5);
+    await hear(bottomThenMiddle, 'the replay with the named column at the bottom first', from);
   });
 }
