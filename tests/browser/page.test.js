@@ -239,6 +239,32 @@ const cases = [
     },
   },
   {
+    name: 'a paste is typed as its keys: CR alone ends a line, and after ^Z its line end ends the input',
+    needs: 'scriptedPaste',
+    async run({ open }) {
+      const page = await openAtFirstQuestion(open);
+      const paste = (text) =>
+        page.evaluate((text) => {
+          const data = new DataTransfer();
+          data.setData('text/plain', text);
+          const typed = document.getElementById('typed');
+          typed.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, cancelable: true }));
+        }, text);
+      await paste('1\r2\r');
+      await waitForPrompt(page, LATER, 2);
+      assert.deepEqual((await textOf(page, 'echo')).slice(-2), ['1\n', '2\n'], 'two answers, not 12');
+      // At the third question: 3, Ctrl+Z, and a pasted 1 and line end, which
+      // ends the input after the 3 as Enter would: the program reveals.
+      await page.type('3');
+      await page.chord('Control', 'z');
+      await paste('1\n');
+      assert.equal(await waitForExit(page), 0);
+      const shown = await screenText(page);
+      assert.ok(shown.includes(LATER + '3^Z\n'), 'the answer before ^Z, then the end of input');
+      assert.ok(revealedIn(shown.slice(0, shown.lastIndexOf(CLOSING)).trimEnd()) > 0, 'the number revealed');
+    },
+  },
+  {
     name: 'at 360 px: nothing scrolls sideways, taps play the trick, Rejouer deals anew',
     async run({ engine, open }) {
       const page = await open(undefined, PHONE);

@@ -22,7 +22,8 @@
 //     prevented.
 
 const END_MARK = '^Z';
-const LINE_END = /\r?\n/;
+// CR LF, LF, or CR alone (old Mac text, some clipboards).
+const LINE_END = /\r\n|\r|\n/;
 
 export const emptyLine = () => ({ value: '', start: 0, end: 0, endMarked: false });
 
@@ -64,9 +65,18 @@ function enter(state, added) {
 
 // A paste with a line end sends each line it completes, the rest staying on
 // the line, the caret after what was pasted; without one, the browser
-// pastes it as typing.
+// pastes it as typing. After ^Z a paste is typed as its keys would be:
+// nothing of it shows, and its first line end sends the end of input, as
+// Enter does; what follows that line end is typed on the next line.
 function paste(state, text) {
-  if (!/[\r\n]/.test(text)) return unchanged(state, false);
+  if (!LINE_END.test(text)) return unchanged(state, false);
+  if (state.endMarked) {
+    const ended = enter(state, '');
+    const rest = text.slice(text.search(LINE_END)).replace(LINE_END, '');
+    if (rest === '') return ended;
+    const next = LINE_END.test(rest) ? paste(ended.state, rest) : insert(ended.state, rest);
+    return { state: next.state, sent: [...ended.sent, ...next.sent], handled: true };
+  }
   const before = state.value.slice(0, state.start);
   const after = state.value.slice(state.end);
   const lines = (before + text + after).split(LINE_END);

@@ -30,6 +30,9 @@ test('a paste sends the lines it completes and leaves the rest on the line', () 
     [line(''), '\n2\n2\n2\n\n\n', { sent: ['', '2', '2', '2', '', ''], left: '' }],
     [line('abz', { at: 2 }), '1\r\n2\r\n3', { sent: ['ab1', '2'], left: '3z' }],
     [line('12', { at: 0, to: 2 }), 'x\ny', { sent: ['x'], left: 'y' }],
+    // Each line end ends a line: CR LF, LF, and CR alone.
+    [line(''), '1\r2\r', { sent: ['1', '2'], left: '' }],
+    [line(''), '1\r\n\r\n2\n3\r4', { sent: ['1', '', '2', '3'], left: '4' }],
   ];
   for (const [state, text, { sent, left }] of cases) {
     const result = lineDiscipline(state, { type: 'paste', text });
@@ -38,6 +41,24 @@ test('a paste sends the lines it completes and leaves the rest on the line', () 
     assert.equal(result.state.value, left);
     assert.equal(result.state.start, left.length - (state.value.length - state.end), 'the caret after the paste');
   }
+});
+
+test('a paste after ^Z is typed as its keys: its first line end sends the end of input', () => {
+  const marked = line('2^Z', { endMarked: true });
+  const cases = [
+    ['1\n', [{ endAfter: '2' }], ''],
+    ['1\r', [{ endAfter: '2' }], ''],
+    ['1\n3', [{ endAfter: '2' }], '3'],
+    ['\n1\n3\n', [{ endAfter: '2' }, { line: '1' }, { line: '3' }], ''],
+  ];
+  for (const [text, sent, left] of cases) {
+    const result = lineDiscipline(marked, { type: 'paste', text });
+    assert.deepEqual([result.handled, result.sent, result.state.value], [true, sent, left], JSON.stringify(text));
+    assert.equal(result.state.endMarked, false);
+  }
+  // As the same keys typed: 1 (not typed after ^Z), then Enter.
+  const typed = play(marked, { type: 'before-insert' }, { type: 'enter' });
+  assert.deepEqual(typed.sent, lineDiscipline(marked, { type: 'paste', text: '1\n' }).sent);
 });
 
 test('a paste without a line end is left to the browser, as typing', () => {
