@@ -330,14 +330,14 @@ for (const [name, viewport] of [
     // at every size in web_layout.
     const { send } = await playToExplanation(page, viewport, viewport === PHONE);
     assert.deepEqual(await cueSeen(page), { words: TITLE, whole: true }, 'at the reveal');
-    assert.ok(plain(await lastSaid(page)).endsWith(plain(Words.EXPLANATION_ARRIVED)), 'the news of it said');
+    assert.ok(plain(await lastSaid(page)).includes(plain(Words.EXPLANATION_ARRIVED)), 'the news of it said');
     await send('');
     await waitForPrompt(page, CLOSING);
     await send('');
     await page.waitFor(() => document.activeElement.id === 'replay');
     assert.deepEqual(await cueSeen(page), { words: TITLE, whole: true }, 'at the end');
     const end = await page.evaluate(() => [...document.getElementById('end').children].map((node) => node.id));
-    assert.deepEqual(end, ['status', 'replay', 'explanation-cue'], 'Rejouer where it was, the cue after it');
+    assert.deepEqual(end, ['restart', 'status', 'replay', 'explanation-cue'], 'Rejouer where it was, the cue after it');
     await page.screenshot(path.join(shots, `explanation-cue-${name}.png`));
     if (viewport.phone) {
       await press(page, viewport, '#explanation-cue');

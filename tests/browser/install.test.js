@@ -7,7 +7,7 @@
 'use strict';
 
 const { site, startStaticServer, useBrowser } = require('../harness/driver.js');
-const { FIRST, LATER, START, exitStatusShown, typeToEnd, waitForPrompt, waitForStatus } = require('../harness/game.js');
+const { FIRST, LATER, START, exitStatusOf, typeToEnd, waitForPrompt, waitForStatus } = require('../harness/game.js');
 
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
@@ -91,7 +91,7 @@ test('after one visit, the site’s address plays the whole trick with the serve
   const served = recordResponses(page);
   await page.chromium.goto(url);
   await typeToEnd(page);
-  assert.equal(await exitStatusShown(page), 0);
+  assert.equal(await exitStatusOf(page), 0);
   for (const file of ['', 'style.css', 'column-trick.js']) {
     assert.ok(served.some(([asked]) => asked === url + file), `${url + file} served`);
   }

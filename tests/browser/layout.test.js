@@ -6,14 +6,31 @@
 //
 // Run by make test-web: node --test tests/browser/layout.test.js
 // Screenshots go to build-web/: phone-question.png, phone-reveal.png,
-// landscape.png, dark.png, end.png, zoom-400.png.
+// landscape.png, dark.png, end.png, zoom-400.png, and the number revealed on
+// a phone, a laptop and a projector in both themes, reveal-*.png.
 'use strict';
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
 const { site, useBrowser } = require('../harness/driver.js');
-const { FIRST, LATER, REVEALED, START, answer, waitForNextPrompt, waitForPrompt, waitForStatus } = require('../harness/game.js');
+const {
+  CLOSING,
+  FIRST,
+  LATER,
+  REVEAL,
+  REVEALED,
+  START,
+  answer,
+  screenText,
+  typeLine,
+  typeToReveal,
+  waitForExit,
+  waitForNextPrompt,
+  waitForPrompt,
+  waitForStatus,
+} = require('../harness/game.js');
+const Words = require('../../web/page/words.js');
 
 const shared = useBrowser();
 const shots = path.dirname(site);
@@ -288,5 +305,69 @@ test('the grid asked about framed, the one before muted, headings legible from a
     const headContrast = contrast(look.head.colour, look.head.back);
     assert.ok(headContrast >= 4.5, `${scheme}: headings at ${headContrast.toFixed(1)}:1`);
     assert.ok(look.inView, `${scheme}: the grid asked about is in view`);
+  }
+});
+
+// The number revealed as it stands on screen: its size and weight beside the
+// console's text, its frame, the line typed after it and the page's hint.
+function revealLook(page) {
+  return page.evaluate(() => {
+    const number = document.querySelector('#output .revealed');
+    const style = getComputedStyle(number);
+    const box = number.getBoundingClientRect();
+    const typed = document.getElementById('typed');
+    const range = document.createRange();
+    range.selectNodeContents(number.previousSibling);
+    const before = [...range.getClientRects()].at(-1);
+    const view = window.visualViewport;
+    return {
+      text: number.textContent,
+      size: parseFloat(style.fontSize),
+      textSize: parseFloat(getComputedStyle(document.getElementById('output')).fontSize),
+      largest: Math.max(...[...document.querySelectorAll('body *')].map((node) => parseFloat(getComputedStyle(node).fontSize))),
+      bold: Number(style.fontWeight) >= 700,
+      frame: parseFloat(style.borderTopWidth),
+      gapBefore: box.left - before.right,
+      gapAfter: typed.getBoundingClientRect().left - box.right,
+      inView: box.top >= 0 && box.bottom <= view.height && box.right <= view.width,
+      hint: document.getElementById('prompt-hint').textContent,
+    };
+  });
+}
+
+test('the number revealed stands out on a phone, a laptop and a projector, and what follows is apart', async (t) => {
+  for (const [name, viewport] of [
+    ['phone', phone(360, 740)],
+    ['laptop', DESKTOP],
+    ['projector', { width: 960, height: 540 }],
+  ]) {
+    for (const scheme of ['light', 'dark']) {
+      const where = `${name}, ${scheme}`;
+      const page = await shared.open(t, {
+        viewport,
+        setup: (raw) => raw.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]),
+      });
+      const { chosen } = await typeToReveal(page);
+      const look = await revealLook(page);
+      assert.equal(look.text, String(chosen), `${where}: the number set apart is the one revealed`);
+      assert.ok(look.size >= 2 * look.textSize && look.size === look.largest, `${where}: ${look.size}px, the largest`);
+      assert.ok(look.bold && look.frame >= 2, `${where}: bold and framed`);
+      assert.ok(look.gapBefore > 0 && look.gapAfter >= 8, `${where}: ${look.gapBefore}px, ${look.gapAfter}px apart`);
+      assert.ok(look.inView, `${where}: in view`);
+      assert.equal(look.hint, viewport.phone ? Words.REVEAL_TAP_HINT : Words.REVEAL_KEY_HINT, `${where}: Enter invited`);
+      await page.screenshot(path.join(shots, `reveal-${name}-${scheme}.png`));
+      // Typed after the number, a line is echoed outside its frame; the
+      // console's text, as copied, is the program's and the echo as ever.
+      await typeLine(page, '12');
+      await waitForPrompt(page, CLOSING);
+      const apart = await page.evaluate(() => {
+        const number = document.querySelector('#output .revealed');
+        return number.nextSibling.getBoundingClientRect().left - number.getBoundingClientRect().right;
+      });
+      assert.ok(apart >= 8, `${where}: the echo of 12 stands ${apart}px after the number's frame`);
+      assert.ok((await screenText(page)).includes(`${REVEAL}${chosen}12\n`), `${where}: the text unchanged`);
+      await page.press('Enter');
+      assert.equal(await waitForExit(page), 0);
+    }
   }
 });

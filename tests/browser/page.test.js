@@ -26,7 +26,7 @@ const {
   START,
   UNEXPECTED_END,
   errorReport,
-  exitStatusShown,
+  exitStatusOf,
   lastGrid,
   playToReveal,
   programInPage,
@@ -54,7 +54,7 @@ const textOf = (page, kind) =>
   page.evaluate(
     (kind) =>
       [...document.getElementById('output').childNodes]
-        .filter((node) => (node.nodeType === Node.TEXT_NODE ? 'stdout' : node.className) === kind)
+        .filter((node) => (node.nodeType === Node.TEXT_NODE ? kind === 'stdout' : node.classList.contains(kind)))
         .map((node) => {
           const copy = node.cloneNode(true);
           if (copy.querySelectorAll) copy.querySelectorAll('[data-page]').forEach((label) => label.remove());
@@ -120,7 +120,7 @@ const cases = [
       await waitForPrompt(page, CLOSING);
       await page.press('Enter');
       assert.equal(await waitForStatus(page), Words.GAME_OVER, 'in a player\'s words');
-      assert.equal(await exitStatusShown(page), 0, 'the exit status in its title');
+      assert.equal(await exitStatusOf(page), 0, 'the exit status kept');
       assert.equal(await focusedText(page), 'Rejouer');
       const reports = await page.evaluate(() => document.querySelectorAll('#output .stderr').length);
       assert.equal(reports, 0);
@@ -136,7 +136,7 @@ const cases = [
         await waitForStatus(page),
         `${Words.STOPPED_ON_ERROR} ${ANSWER_HINT}`,
       );
-      assert.equal(await exitStatusShown(page), 1);
+      assert.equal(await exitStatusOf(page), 1);
 
       const report = await page.evaluate(() => {
         const block = document.querySelector('#output .stderr');

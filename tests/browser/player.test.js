@@ -11,7 +11,7 @@
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
-const { DESKTOP, PHONE, useBrowser } = require('../harness/driver.js');
+const { DESKTOP, PHONE, middleOf, useBrowser } = require('../harness/driver.js');
 const Words = require('../../web/page/words.js');
 const {
   ANSWER_HINT,
@@ -24,7 +24,7 @@ const {
   START,
   UNEXPECTED_END,
   betweenPageAndProgram,
-  exitStatusShown,
+  exitStatusOf,
   playToReveal,
   readsSoFar,
   screenText,
@@ -165,11 +165,11 @@ test('the columns are no extra tab stops: the console, then the keys', async (t)
     title.focus();
   });
   const stops = [];
-  for (let stop = 0; stop < 6; stop++) {
+  for (let stop = 0; stop < 7; stop++) {
     await page.press('Tab');
     stops.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
   }
-  assert.deepEqual(stops, ['typed', '1', '2', '3', 'Entrée', 'Comment ça marche']);
+  assert.deepEqual(stops, ['typed', '1', '2', '3', 'Entrée', 'restart', 'Comment ça marche']);
 });
 
 // Until the page's clock has passed the end's guard: keys after it are the
@@ -193,7 +193,7 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   await pastEndGuard(page);
   await page.down('Enter');
   await nextFrame(page);
-  assert.equal(await exitStatusShown(page), 0, 'repeats past the guard start nothing');
+  assert.equal(await exitStatusOf(page), 0, 'repeats past the guard start nothing');
   assert.ok((await screenText(page)).endsWith(CLOSING + '\n'), 'the end of the run is still shown');
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Rejouer');
   await page.up('Enter');
@@ -208,7 +208,7 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   await page.type('x');
   await nextFrame(page);
   assert.equal(await typedValue(page), '');
-  assert.equal(await exitStatusShown(page), 0, 'a letter starts nothing');
+  assert.equal(await exitStatusOf(page), 0, 'a letter starts nothing');
 
   // A fresh press past the guard plays again.
   await page.press('Enter');
@@ -221,7 +221,7 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   await waitForStatus(page);
   await page.press('Enter');
   await nextFrame(page);
-  assert.equal(await exitStatusShown(page), 1, 'a doubled press starts nothing');
+  assert.equal(await exitStatusOf(page), 1, 'a doubled press starts nothing');
 });
 
 test('Rejouer tapped on a phone leaves the text box alone; clicked, focuses it', async (t) => {
@@ -515,4 +515,60 @@ test('the pointer over the grid asked shows the column a click answers, over an 
   const box = await cellBox(page, 5, 1, 0);
   await page.chromium.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   assert.deepEqual(await cellLooks(page, 0), older, 'an older grid answers nothing, and shows nothing');
+});
+
+// Recommencer where a player finds it in the middle of a game: by Tab from
+// the console and Enter, by a click at its place on a laptop's screen, where
+// it stands in view under the keys, or on a phone by a tap once scrolled to,
+// the grid and the keys taking the screen.
+const restartBy = {
+  async keyboard(page) {
+    for (let tabs = 0; tabs < 8 && (await active(page)) !== 'restart'; tabs++) await page.press('Tab');
+    assert.equal(await active(page), 'restart', 'reached by Tab');
+    await page.press('Enter');
+  },
+  async click(page) {
+    const { x, y } = await middleOf(page, '#restart');
+    assert.ok(y < DESKTOP.height, 'in view at the question');
+    await page.click(x, y);
+  },
+  async tap(page) {
+    await page.evaluate(() => document.getElementById('restart').scrollIntoView({ block: 'nearest' }));
+    const { x, y } = await middleOf(page, '#restart');
+    await page.tap(x, y);
+  },
+};
+
+test('Recommencer deals anew in the middle of a game, by keyboard, click and tap, and the new game plays', async (t) => {
+  for (const [how, viewport] of [
+    ['keyboard', DESKTOP],
+    ['click', DESKTOP],
+    ['tap', PHONE],
+  ]) {
+    const page = await shared.open(t, { viewport });
+    await waitForPrompt(page, START);
+    assert.equal(await page.evaluate(() => document.getElementById('restart').hidden), false, 'offered from the start');
+    await page.press('Enter');
+    await waitForPrompt(page, FIRST);
+    await typeLine(page, '2');
+    const before = await waitForNextPrompt(page, LATER);
+    const reads = await readsSoFar(page);
+    await restartBy[how](page);
+    const again = await waitForPrompt(page, START, reads);
+    assert.equal(again.split(START).length, 2, `${how}: a new run on a cleared console`);
+    assert.ok(!again.includes(LATER) && before.includes(LATER), `${how}: the game in play gone`);
+    // Typing goes to the console, not to Recommencer again; a tap opens no
+    // keyboard.
+    assert.equal(await active(page), viewport.phone ? 'BODY' : 'typed', `${how}: keys for the console`);
+    await typeToReveal(page);
+    await page.press('Enter');
+    await waitForPrompt(page, CLOSING);
+    await page.press('Enter');
+    assert.equal(await waitForExit(page), 0, `${how}: the new game played to its end`);
+    const shown = await page.evaluate(() => ({
+      restart: document.getElementById('restart').hidden,
+      replay: document.getElementById('replay').hidden,
+    }));
+    assert.deepEqual(shown, { restart: true, replay: false }, `${how}: Rejouer at the end, as before`);
+  }
 });

@@ -148,18 +148,17 @@ async function timePaste(page, count) {
   return timing;
 }
 
-// The program's exit status as the page keeps it, in the title of its status
-// line (whose words are a player's), or null; and the same once the run is
-// over.
-async function exitStatusShown(page) {
-  const title = await page.evaluate(() => document.getElementById('status').title);
-  const match = new RegExp(`^${escapeRegExp(Words.exitStatusTitle('@'))}$`.replace('@', '(\\d+)')).exec(title);
-  return match ? Number(match[1]) : null;
+// The program's exit status as the page keeps it (data-exit-status on its
+// status line, whose words say it to a player), or null; and the same once
+// the run is over.
+async function exitStatusOf(page) {
+  const status = await page.evaluate(() => document.getElementById('status').dataset.exitStatus);
+  return status === undefined ? null : Number(status);
 }
 
 async function waitForExit(page) {
   await waitForStatus(page);
-  return exitStatusShown(page);
+  return exitStatusOf(page);
 }
 
 module.exports = {
@@ -170,7 +169,7 @@ module.exports = {
   answer,
   columnOf,
   gatheredOrder,
-  exitStatusShown,
+  exitStatusOf,
   gridRows,
   lastGrid,
   playToReveal,

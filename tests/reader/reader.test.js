@@ -130,6 +130,7 @@ for (const engine of engines) {
       [third],
       [utterance(Output.REVEAL + chosen)],
       [EXPLAINED],
+      [Words.REVEAL_KEY_HINT],
       [CLOSING],
       [ENDED],
     ]);

@@ -36,6 +36,7 @@ export function start({ typedAhead = { lines: [] }, startProgram: startRun = sta
     end: byId('end'),
     keys,
     cue: byId('explanation-cue'),
+    restart: byId('restart'),
     newestGrid: () => view.newestGrid,
   });
   const notices = createNotices({ hint: byId('prompt-hint'), status: byId('status') }, { spoken, modality });
@@ -45,7 +46,7 @@ export function start({ typedAhead = { lines: [] }, startProgram: startRun = sta
     { input, columnAt: asked.columnAt, onColumn: asked.markChosen, onRepeat: spoken.repeat, modality },
   );
   const runs = createRuns(
-    { screen, keys, replay: byId('replay') },
+    { screen, keys, replay: byId('replay'), restart: byId('restart') },
     { view, asked, editor, input, notices, keepInView, spoken, explanation, modality, startProgram: startRun },
   );
   copyProgramText(screen);

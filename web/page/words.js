@@ -14,11 +14,18 @@ const NBSP = '\u00a0';
 export const TAP_HINT = 'Touchez la colonne de votre nombre pour répondre.';
 export const CLICK_HINT = 'Cliquez sur la colonne de votre nombre pour répondre, ou tapez 1, 2 ou 3.';
 export const ANSWER_HINT = 'Une réponse est un chiffre : 1, 2 ou 3.';
+// After the reveal, the program waits for an Enter that its text does not
+// ask for.
+export const REVEAL_TAP_HINT = 'Touchez Entrée pour continuer.';
+export const REVEAL_KEY_HINT = 'Appuyez sur Entrée pour continuer.';
 
-// The end of a run, on the status line and said.
+// A new deal at any time during a game; Rejouer at its end.
+export const RESTART = 'Recommencer';
+
+// The end of a run, on the status line and said: they tell the program's
+// exit status, 0 and 1, in a player's words.
 export const GAME_OVER = 'La partie est finie.';
 export const STOPPED_ON_ERROR = 'La partie s’est arrêtée sur une erreur.';
-export const exitStatusTitle = (status) => `Code de sortie du programme : ${status}`;
 export const cannotStart = (error) => `Le programme n’a pas pu démarrer : ${error}`;
 export const NO_WEBASSEMBLY =
   'Ce navigateur ne peut pas faire tourner le programme : il lui faut WebAssembly, ' +

@@ -1,11 +1,13 @@
 // After each write: the line being typed in view, above an on-screen
 // keyboard; with it the newest grid's first row where the height allows, and
-// the on-screen keys, or as many of these as fit. Measured once a frame,
+// the on-screen keys, or as many of these as fit; and last, where there is
+// room still, Recommencer under them. Measured once a frame,
 // however many writes came in it: a layout for each line of a long paste
 // would cost the square of its length.
-// parts: { form, end, keys, cue, newestGrid() }: end is what stands in the
-// line's place once the run is over (its status and Rejouer); cue, in end,
-// names the explanation from the reveal on.
+// parts: { form, end, keys, cue, restart, newestGrid() }: end is what stands
+// in the line's place once the run is over (its status and Rejouer); cue, in
+// end, names the explanation from the reveal on; restart, in end too, starts
+// a new deal during a game.
 function keepInView(parts) {
   const view = window.visualViewport;
   const top = view ? view.offsetTop : 0;
@@ -23,7 +25,8 @@ function keepInView(parts) {
     cued ? parts.cue.getBoundingClientRect().bottom : line.bottom,
   );
   let upper = first;
-  let lower = keysBottom;
+  let lower = parts.restart.hidden ? keysBottom : Math.max(keysBottom, parts.restart.getBoundingClientRect().bottom);
+  if (lower - upper > height) lower = keysBottom;
   if (lower - upper > height) lower = line.bottom;
   if (lower - upper > height) {
     upper = line.top;

@@ -2,7 +2,7 @@
 // was typed, and standard error, as page text. The text is exactly what the
 // program wrote and what was echoed; the view only lays it out (markup.js):
 // the banner as one block, each grid as a table whose columns answer a tap,
-// the grids before the newest muted. Which text is a line ended is the line
+// the grids before the newest muted, the number revealed set apart. Which text is a line ended is the line
 // assembly's to say (lines.js); the view never reads back what it has shown.
 // The build runs this same code over build/markup_dom.js to write the
 // opening into index.html.
@@ -61,7 +61,7 @@ class ConsoleView {
   showOutput(text) {
     for (const step of this.lines.write(text)) {
       if (step.more !== undefined) {
-        this.openNodes.push(this.text(step.more));
+        this.openNodes.push(...this.lineText(step.more, this.lines.openText));
       } else if (step.rest !== undefined) {
         this.openNodes = [];
         this.text(step.rest);
@@ -77,7 +77,25 @@ class ConsoleView {
     const shape = whole ? Output.shapeLine(line) : { kind: 'plain' };
     if (shape.kind === 'banner') this.bannerBlock().insertAdjacentHTML('beforeend', bannerLineMarkup(shape));
     else if (shape.kind === 'row') this.gridRow(shape);
+    else if (Output.revealedNumber(line) !== null) this.lineText(line + '\n', line + '\n');
     else this.text(line + '\n');
+  }
+
+  // Text that ends the program's line so far (line, or null if too long to
+  // be the reveal). Where that line is the reveal and text holds its whole
+  // number, the number is set apart in an element of its own (console.css),
+  // its text the program's, so that a copy is the same.
+  lineText(text, line) {
+    const number = line === null ? null : Output.revealedNumber(line);
+    const start = Output.REVEAL.length - (line === null ? 0 : line.length - text.length);
+    const end = start + String(number).length;
+    if (number === null || start < 0 || end > text.length) return [this.text(text)];
+    const nodes = start > 0 ? [this.text(text.slice(0, start))] : [];
+    const revealed = this.element('span', 'stdout revealed');
+    revealed.textContent = text.slice(start, end);
+    nodes.push(revealed);
+    if (end < text.length) nodes.push(this.text(text.slice(end)));
+    return nodes;
   }
 
   // What was typed, as the program reads it.

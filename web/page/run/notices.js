@@ -3,7 +3,7 @@
 //
 // elements: { hint, status }; deps: { spoken } (speech/spoken.js), modality
 // (console/modality.js).
-import { REPROMPT } from '../game/program_output.js';
+import { REPROMPT, revealedNumber } from '../game/program_output.js';
 import * as Words from '../words.js';
 
 export function createNotices({ hint, status }, { spoken, modality }) {
@@ -17,11 +17,13 @@ export function createNotices({ hint, status }, { spoken, modality }) {
   return {
     // At a wait for the player, after lastLine: at the first question of
     // the page, once, that a column answers a tap or a click, which nothing
-    // else on screen says; at a re-prompt, what an answer is, said with it.
+    // else on screen says; at a re-prompt, what an answer is, and after the
+    // reveal, that Enter goes on, each said with it.
     waiting(lastLine, grid) {
       let text = '';
-      if (lastLine === REPROMPT) {
-        text = Words.ANSWER_HINT;
+      if (lastLine === REPROMPT || revealedNumber(lastLine) !== null) {
+        const touch = modality.coarsePointer();
+        text = lastLine === REPROMPT ? Words.ANSWER_HINT : touch ? Words.REVEAL_TAP_HINT : Words.REVEAL_KEY_HINT;
         spoken.say(text);
       } else if (grid && !columnsHinted) {
         columnsHinted = true;
@@ -34,16 +36,20 @@ export function createNotices({ hint, status }, { spoken, modality }) {
       hint.hidden = true;
     },
 
-    // The page's own words at the end of a run, on screen and said; the
-    // program's exit status, which is no player's concern, in its title.
+    // The page's own words at the end of a run, on screen and said. The
+    // program's exit status is in them, as a player's words; as a number it
+    // is kept only as the page's state (data-exit-status), for its tests.
     ended(text, exitStatus = null) {
       status.textContent = text;
-      status.title = exitStatus === null ? '' : Words.exitStatusTitle(exitStatus);
+      if (exitStatus === null) delete status.dataset.exitStatus;
+      else status.dataset.exitStatus = exitStatus;
       spoken.say(text);
     },
 
     clear() {
-      status.textContent = status.title = '';
+      showHint('');
+      status.textContent = '';
+      delete status.dataset.exitStatus;
     },
   };
 }

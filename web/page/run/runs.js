@@ -4,7 +4,7 @@
 // data-program="waiting", with the count of such waits in data-reads: what a
 // test waits on, since the opening is on screen before the program runs.
 //
-// elements: { screen, keys, replay }; deps: { view, asked, editor, input,
+// elements: { screen, keys, replay, restart }; deps: { view, asked, editor, input,
 // notices, keepInView, spoken, explanation, modality, startProgram }.
 import { INCORRECT_NUMBER } from '../game/program_output.js';
 import * as Words from '../words.js';
@@ -15,7 +15,7 @@ import { Run } from './run.js';
 // the tail of the keystroke that ended it, or a double press.
 const END_GUARD_MS = 500;
 
-export function createRuns({ screen, keys, replay }, deps) {
+export function createRuns({ screen, keys, replay, restart }, deps) {
   const { editor, input, notices, explanation, spoken, view, asked, keepInView, modality } = deps;
   let current = null;
   let endedAt = -Infinity;
@@ -37,6 +37,7 @@ export function createRuns({ screen, keys, replay }, deps) {
     if (run.ended) return;
     run.ended = true;
     input.readBy(null);
+    restart.hidden = true;
     endedAt = performance.now();
     mark('ended');
     asked.set(null);
@@ -65,8 +66,10 @@ export function createRuns({ screen, keys, replay }, deps) {
     notices.clear();
     asked.set(null);
     replay.hidden = true;
+    restart.hidden = false;
     editor.enable(byTouch);
     mark('running');
+    if (current) current.ended = true;
     const run = (current = new Run(opening || '', runDeps));
     input.readBy(run.queue);
     deps.startProgram(run.settings((exitStatus) => finish(run, exitStatus))).catch((error) => {
@@ -75,14 +78,26 @@ export function createRuns({ screen, keys, replay }, deps) {
     });
   }
 
-  // The end of a run stays until the player asks for another: not by the
-  // key that ended it, held or pressed twice. Tab only leaves Rejouer, for
-  // the explanation's cue beside it.
-  replay.addEventListener('keydown', (event) => {
-    if (event.key === 'Tab') return;
-    if (event.repeat || event.timeStamp - endedAt < END_GUARD_MS) event.preventDefault();
-  });
+  guardTheEnd(replay, () => endedAt);
   replay.addEventListener('click', () => start({ byTouch: modality.touched }));
+  // A new deal at once, the game in play dropped: the program that played
+  // it is heard no more. The button stays for the new game, but not the
+  // focus, or a key's Enter would deal again instead of starting it.
+  restart.textContent = Words.RESTART;
+  restart.addEventListener('click', () => {
+    restart.blur();
+    start({ byTouch: modality.touched });
+  });
 
   return { start };
+}
+
+// The end of a run stays until the player asks for another: not by the key
+// that ended it, held or pressed twice. Tab only leaves Rejouer, for the
+// explanation's cue beside it.
+function guardTheEnd(replay, endedAt) {
+  replay.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') return;
+    if (event.repeat || event.timeStamp - endedAt() < END_GUARD_MS) event.preventDefault();
+  });
 }
