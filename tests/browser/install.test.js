@@ -220,9 +220,9 @@ for (const network of ['plain', 'slow']) {
 
 // The program's WebAssembly comes embedded in column-trick.js and is compiled
 // as that script runs; it runs if it deals the first grid.
-test('the embedded program runs in a browser without Uint8Array.fromBase64', async (t) => {
-  const { page } = await openServed(t, site, { prepare: () => delete Uint8Array.fromBase64 });
-  assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
+test('the embedded program runs in a browser without Uint8Array.fromHex', async (t) => {
+  const { page } = await openServed(t, site, { prepare: () => delete Uint8Array.fromHex });
+  assert.equal(await page.evaluate(() => typeof Uint8Array.fromHex), 'undefined');
   await waitForPrompt(page, START);
   await page.press('Enter');
   await waitForPrompt(page, FIRST);
