@@ -47,7 +47,7 @@ export class Run {
   }
 
   // Standard output (stream 1) or standard error (2).
-  wrote(stream, bytes) {
+  showWritten(stream, bytes) {
     const text = this.streams[stream].text(bytes);
     const { view, spoken, keepInView } = this.deps;
     if (stream === 1) {
@@ -76,7 +76,7 @@ export class Run {
         return bytes;
       },
       consoleWrite: (stream, bytes) => {
-        if (this.heard) this.wrote(stream, bytes);
+        if (this.heard) this.showWritten(stream, bytes);
       },
       programEnded: ended,
       // A program that aborts never hands over its status; the page must

@@ -27,7 +27,7 @@ function gridWords(rows) {
 // One write of the program, as what is said of it: each whole grid in it,
 // then its last line of words; and whether that line asks a question. The
 // banner's and the rules' lines say nothing that the start's prompt needs.
-function reading(text) {
+function heardOf(text) {
   const words = [];
   let rows = [];
   let last = '';
@@ -50,7 +50,7 @@ function reading(text) {
   return { said: words.join(' '), grid: words.length > 1 ? words[0] : null, asks: Output.asksQuestion(last) };
 }
 
-export const utterance = (text) => reading(text).said;
+export const utterance = (text) => heardOf(text).said;
 
 // Firefox takes in the changes of a page at its next frame, and of two
 // paragraphs added before it, Orca hears only the last: what is said in
@@ -84,7 +84,7 @@ export function createSpokenLog(log) {
   }
 
   function programWrote(text) {
-    const { said, grid, asks } = reading(text);
+    const { said, grid, asks } = heardOf(text);
     if (said === '') return;
     say(said);
     if (grid) asked = said;
