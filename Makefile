@@ -54,8 +54,9 @@ web:
 # against the console program, both with the deal fixed, byte for byte; the
 # page played in Debian's Chromium and Firefox ESR, driven by puppeteer-core
 # from web/node_modules (run `npm ci` in web/ first), and in WebKitGTK's
-# MiniBrowser under Xvfb, through WebKitWebDriver. tests/harness/no_leftovers fails
-# the part if any process that the tests started still runs after them.
+# MiniBrowser under Xvfb, through WebKitWebDriver (selenium-webdriver).
+# tests/harness/supervise.py --part fails the part if any process that the
+# tests started still runs after them.
 WEB_TEST_CONFIGURE = cmake --preset web -DCOLUMN_TRICK_WERROR=ON
 test-web:
 	@test -d web/node_modules/puppeteer-core || { echo "test-web: run (cd web && npm ci) first" >&2; exit 1; }
@@ -64,15 +65,15 @@ test-web:
 	cmake --build --preset web -j $(JOBS) --target column-trick-zero-deal
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-test -j $(JOBS) --target column_trick_zero_deal
-	tests/harness/no_leftovers web -- node --test web/ tests/parity/ tests/browser/ tests/harness/
+	tests/harness/supervise.py --part web -- node --test web/ tests/parity/ tests/browser/ tests/harness/
 
 # The page played by ear with Orca, Debian's screen reader, in Firefox ESR and
 # Chromium, each with its own display, D-Bus session and AT-SPI bus; nothing
-# of it left running after (tests/harness/no_leftovers).
+# of it left running after (tests/harness/supervise.py --part).
 test-reader:
 	$(WEB_TEST_CONFIGURE)
 	cmake --build --preset web -j $(JOBS)
-	tests/harness/no_leftovers reader -- node --test tests/reader/
+	tests/harness/supervise.py --part reader -- node --test tests/reader/
 
 test-setup:
 	bash tests/harness/setup_test.sh
