@@ -52,14 +52,16 @@ web:
 
 # The page's line discipline under node; the WebAssembly build under node
 # against the console program, both with the deal fixed, byte for byte; the
-# page played in Debian's Chromium and Firefox ESR, driven by puppeteer-core
-# from web/node_modules (run `npm ci` in web/ first), and in WebKitGTK's
-# MiniBrowser under Xvfb, through WebKitWebDriver (selenium-webdriver).
+# page played in Debian's Chromium and Firefox ESR, driven by puppeteer-core,
+# and in WebKitGTK's MiniBrowser under Xvfb, through WebKitWebDriver, driven
+# by selenium-webdriver, both from web/node_modules (run `npm ci` in web/
+# first).
 # tests/harness/supervise.py --part fails the part if any process that the
 # tests started still runs after them.
 WEB_TEST_CONFIGURE = cmake --preset web -DCOLUMN_TRICK_WERROR=ON
 test-web:
-	@test -d web/node_modules/puppeteer-core || { echo "test-web: run (cd web && npm ci) first" >&2; exit 1; }
+	@test -d web/node_modules/puppeteer-core && test -d web/node_modules/selenium-webdriver \
+	  || { echo "test-web: run (cd web && npm ci) first" >&2; exit 1; }
 	$(WEB_TEST_CONFIGURE)
 	cmake --build --preset web -j $(JOBS)
 	cmake --build --preset web -j $(JOBS) --target column-trick-zero-deal
