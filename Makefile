@@ -153,12 +153,13 @@ test-fuzz:
 	bash fuzz/run
 
 # clang-tidy (.clang-tidy) and cppcheck (.cppcheck-suppressions) over every
-# source that CMake builds, tests and fuzz targets included. clang-tidy's counts
-# of what it filtered out of library headers go to a file, shown if it fails.
+# source that CMake builds, tests and fuzz targets included: run-clang-tidy
+# (Debian's clang-tidy package) takes each file of the compilation database,
+# two at a time. What it prints (each command, clang-tidy's counts of what it
+# filtered out of library headers) goes to a file, shown if it fails.
 test-lint:
 	cmake -S . -B build-lint -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON >/dev/null
-	sed -n 's/^ *"file": "\(.*\)",*$$/\1/p' build-lint/compile_commands.json | sort -u \
-	  | xargs -P 2 -n 4 clang-tidy -p build-lint --quiet 2>build-lint/clang-tidy.log \
+	run-clang-tidy -clang-tidy-binary clang-tidy -p build-lint -quiet -j 2 >build-lint/clang-tidy.log 2>&1 \
 	  || { cat build-lint/clang-tidy.log; exit 1; }
 	cppcheck --project=build-lint/compile_commands.json --library=googletest --std=c++20 \
 	  --enable=warning,style,performance,portability --suppress=missingIncludeSystem \
