@@ -63,27 +63,30 @@ web:
 
 # The page's line discipline under node; the WebAssembly build under node
 # against the console program, both with the deal fixed, byte for byte; the
-# page played in Debian's Chromium and Firefox ESR, driven by puppeteer-core
-# from web/node_modules (run `npm ci` in web/ first), and in WebKitGTK's
-# MiniBrowser under Xvfb, through WebKitWebDriver. tests/harness/no_leftovers fails
-# the part if any process that the tests started still runs after them.
+# page played in Debian's Chromium and Firefox ESR, driven by puppeteer-core,
+# and in WebKitGTK's MiniBrowser under Xvfb, through WebKitWebDriver, driven
+# by selenium-webdriver, both from web/node_modules (run `npm ci` in web/
+# first).
+# tests/harness/supervise.py --part fails the part if any process that the
+# tests started still runs after them.
 WEB_TEST_CONFIGURE = cmake --preset web -DCOLUMN_TRICK_WERROR=ON
 test-web:
-	@test -d web/node_modules/puppeteer-core || { echo "test-web: run (cd web && npm ci) first" >&2; exit 1; }
+	@test -d web/node_modules/puppeteer-core && test -d web/node_modules/selenium-webdriver \
+	  || { echo "test-web: run (cd web && npm ci) first" >&2; exit 1; }
 	$(WEB_TEST_CONFIGURE)
 	cmake --build --preset web -j $(JOBS)
 	cmake --build --preset web -j $(JOBS) --target column-trick-zero-deal
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-test -j $(JOBS) --target column_trick_zero_deal
-	tests/harness/no_leftovers web -- node --test web/ tests/parity/ tests/browser/ tests/harness/
+	tests/harness/supervise.py --part web -- node --test web/ tests/parity/ tests/browser/ tests/harness/
 
 # The page played by ear with Orca, Debian's screen reader, in Firefox ESR and
 # Chromium, each with its own display, D-Bus session and AT-SPI bus; nothing
-# of it left running after (tests/harness/no_leftovers).
+# of it left running after (tests/harness/supervise.py --part).
 test-reader:
 	$(WEB_TEST_CONFIGURE)
 	cmake --build --preset web -j $(JOBS)
-	tests/harness/no_leftovers reader -- node --test tests/reader/
+	tests/harness/supervise.py --part reader -- node --test tests/reader/
 
 test-setup:
 	bash tests/harness/setup_test.sh
@@ -164,12 +167,13 @@ test-fuzz:
 	bash fuzz/run
 
 # clang-tidy (.clang-tidy) and cppcheck (.cppcheck-suppressions) over every
-# source that CMake builds, tests and fuzz targets included. clang-tidy's counts
-# of what it filtered out of library headers go to a file, shown if it fails.
+# source that CMake builds, tests and fuzz targets included: run-clang-tidy
+# (Debian's clang-tidy package) takes each file of the compilation database,
+# two at a time. What it prints (each command, clang-tidy's counts of what it
+# filtered out of library headers) goes to a file, shown if it fails.
 test-lint:
 	cmake -S . -B build-lint -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON >/dev/null
-	sed -n 's/^ *"file": "\(.*\)",*$$/\1/p' build-lint/compile_commands.json | sort -u \
-	  | xargs -P 2 -n 4 clang-tidy -p build-lint --quiet 2>build-lint/clang-tidy.log \
+	run-clang-tidy -clang-tidy-binary clang-tidy -p build-lint -quiet -j 2 >build-lint/clang-tidy.log 2>&1 \
 	  || { cat build-lint/clang-tidy.log; exit 1; }
 	cppcheck --project=build-lint/compile_commands.json --library=googletest --std=c++20 \
 	  --enable=warning,style,performance,portability --suppress=missingIncludeSystem \

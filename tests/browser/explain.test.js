@@ -11,6 +11,7 @@
 // Run by make test-web: node --test tests/browser/explain.test.js
 // Screenshots go to build-web/explanation-*.png.
 'use strict';
+const { random } = require('../harness/random.js');
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
@@ -265,7 +266,7 @@ function numbersToGive(grids, answers) {
     const at = grids.findIndex((grid, index) => columnOf(grid, number) !== answers[index]);
     byCase[at < 0 ? 3 : at].push(number);
   }
-  return byCase.map((numbers) => numbers[Math.floor(Math.random() * numbers.length)]);
+  return byCase.map((numbers) => numbers[Math.floor(random() * numbers.length)]);
 }
 
 // The sentence heard, and the number marked as the player's in each grid of

@@ -9,6 +9,7 @@
 // Screenshots go to build-web/: screenshot-desktop-ENGINE.png at the reveal,
 // screenshot-360-ENGINE.png at the reveal on a 360 px wide screen.
 'use strict';
+const { random } = require('../harness/random.js');
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
@@ -70,10 +71,10 @@ const focusedText = (page) => page.evaluate(() => document.activeElement.textCon
 // are never taken for a double-click; null when there is none.
 const pointOf = (page, selector, avoid = { x: -100, y: -100 }) =>
   page.evaluate(
-    (selector, avoid) => {
+    (selector, avoid, draw) => {
       const elements = [...document.querySelectorAll(selector)];
       if (elements.length === 0) return null;
-      const element = elements[Math.floor(Math.random() * elements.length)];
+      const element = elements[Math.floor(draw * elements.length)];
       element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
       const box = element.getBoundingClientRect();
       const points = [0.5, 0.2, 0.8].map((at) => ({ x: box.x + box.width * at, y: box.y + box.height / 2 }));
@@ -81,6 +82,7 @@ const pointOf = (page, selector, avoid = { x: -100, y: -100 }) =>
     },
     selector,
     avoid,
+    random(),
   );
 
 // Each case gets { engine, page(url, viewport, options), base }: page() opens

@@ -8,6 +8,7 @@
 //
 // Run by make test-web: node --test tests/browser/player.test.js
 'use strict';
+const { random } = require('../harness/random.js');
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
@@ -89,7 +90,7 @@ test('on a phone a whole game is played by taps on the columns of the grid asked
         await page.tap(old.x + old.width / 2, old.y + old.height / 2);
       }
       // Anywhere on the column: a random row, off the number's centre.
-      const box = await cellBox(page, 1 + Math.floor(Math.random() * 9), column);
+      const box = await cellBox(page, 1 + Math.floor(random() * 9), column);
       await page.tap(box.x + box.width * 0.85, box.y + box.height / 2);
       const mark = await page.evaluate((question) => {
         const grid = document.querySelectorAll('#output [role=table]')[question - 1];

@@ -1,8 +1,8 @@
 // The browsers of the page's tests behind one page object, so that the same
 // player-level cases run in Chromium, Firefox ESR and WebKitGTK (all
 // Debian's): Chromium over the DevTools protocol and Firefox over WebDriver
-// BiDi, both driven by puppeteer-core, WebKit over classic WebDriver
-// (webkit.js).
+// BiDi, both driven by puppeteer-core, WebKit over classic WebDriver, driven
+// by selenium-webdriver (webkit.js).
 //
 // An engine: { name, touch, preload, scriptedPaste, launch() -> browser },
 // where touch says that it emulates a touch screen, preload that it runs a
@@ -159,35 +159,19 @@ function problemsSeen(folder) {
   return [...(window.__problems || ['the page was reloaded']), ...asked];
 }
 
-function asScript(fn) {
-  return `return (${fn}).apply(null, arguments);`;
-}
-
 async function launchWebKitEngine() {
-  const { session, close } = await launchWebKit();
-  const evaluate = (fn, ...args) => session('POST', '/execute/sync', { script: asScript(fn), args });
-  const keys = (actions) =>
-    session('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
-  const pointer = (x, y) =>
-    session('POST', '/actions', {
-      actions: [
-        {
-          type: 'pointer',
-          id: 'mouse',
-          parameters: { pointerType: 'mouse' },
-          actions: [
-            { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
-            { type: 'pointerDown', button: 0 },
-            { type: 'pointerUp', button: 0 },
-          ],
-        },
-      ],
-    });
+  const { driver, close } = await launchWebKit();
+  // selenium runs a function as the body "return (fn).apply(null, arguments)".
+  const evaluate = (fn, ...args) => driver.executeScript(fn, ...args);
+  const actions = () => driver.actions({ async: true });
   const code = (key) => KEYS[key] || key;
-  const stroke = (key) => [
-    { type: 'keyDown', value: code(key) },
-    { type: 'keyUp', value: code(key) },
-  ];
+  const stroke = (keys, key) => keys.keyDown(code(key)).keyUp(code(key));
+  const click = (x, y) =>
+    actions()
+      .move({ x: Math.round(x), y: Math.round(y), duration: 0 })
+      .press()
+      .release()
+      .perform();
 
   // The page's viewport after a resize: X applies it asynchronously, so the
   // size is read until it stops changing (or is the one asked for).
@@ -207,7 +191,7 @@ async function launchWebKitEngine() {
   async function setViewport({ width, height }) {
     let want = { width, height };
     for (let tries = 0; tries < 5; tries++) {
-      await session('POST', '/window/rect', want);
+      await driver.manage().window().setRect(want);
       const [inner, tall] = await settledViewport(width, height);
       if (inner === width && tall === height) return;
       want = { width: want.width + width - inner, height: want.height + height - tall };
@@ -217,9 +201,9 @@ async function launchWebKitEngine() {
 
   return {
     async open(url, viewport) {
-      await session('POST', '/url', { url: 'about:blank' });
+      await driver.get('about:blank');
       await setViewport(viewport);
-      await session('POST', '/url', { url });
+      await driver.get(url);
       await evaluate(watchProblems);
       return {
         chromium: null,
@@ -233,26 +217,22 @@ async function launchWebKitEngine() {
             await sleep(50);
           }
         },
-        type: (text) => keys([...text].flatMap(stroke)),
-        press: (key) => keys(stroke(key)),
-        down: (key) => keys([{ type: 'keyDown', value: code(key) }]),
-        up: (key) => keys([{ type: 'keyUp', value: code(key) }]),
+        type: (text) => actions().sendKeys(text).perform(),
+        press: (key) => stroke(actions(), key).perform(),
+        down: (key) => actions().keyDown(code(key)).perform(),
+        up: (key) => actions().keyUp(code(key)).perform(),
         chord: (modifier, key) =>
-          keys([
-            { type: 'keyDown', value: code(modifier) },
-            ...stroke(key),
-            { type: 'keyUp', value: code(modifier) },
-          ]),
-        click: pointer,
+          stroke(actions().keyDown(code(modifier)), key).keyUp(code(modifier)).perform(),
+        click,
         tap() {
           throw new Error('WebKit under WebDriver has no touch screen');
         },
         async screenshot(file) {
-          fs.writeFileSync(file, Buffer.from(await session('GET', '/screenshot'), 'base64'));
+          fs.writeFileSync(file, Buffer.from(await driver.takeScreenshot(), 'base64'));
         },
         async close() {
           const problems = await evaluate(problemsSeen, folderOf(url));
-          await session('POST', '/url', { url: 'about:blank' });
+          await driver.get('about:blank');
           return problems;
         },
       };

@@ -5,6 +5,7 @@
 // the page's own web/page/game/program_output.js, which its tests hold against the
 // program.
 'use strict';
+const { random } = require('./random.js');
 
 const assert = require('node:assert/strict');
 const Output = require('../../web/page/game/program_output.js');
@@ -73,7 +74,7 @@ async function playToReveal(page, start, answer, atQuestion = async () => {}) {
   await start();
   text = await waitForNextPrompt(page, Output.FIRST);
   const grid = lastGrid(text);
-  const chosen = grid[Math.floor(Math.random() * 9)][Math.floor(Math.random() * 3)];
+  const chosen = grid[Math.floor(random() * 9)][Math.floor(random() * 3)];
   let column = columnOf(grid, chosen);
   await atQuestion(1);
   await answer(column, 1);

@@ -2,7 +2,7 @@
 // by its id and waited for, within a time limit, and how it ended is told as
 // it was (a status, or the signal that killed it). A program that starts
 // others (a browser, a driver, a bus) runs under supervise.py, which answers
-// for all of them.
+// for all of them; make runs each part's tests under its --part mode.
 'use strict';
 
 const { spawn } = require('node:child_process');

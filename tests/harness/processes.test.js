@@ -1,6 +1,7 @@
 // What the browser and screen reader tests rely on to end what they start
-// (tests/harness/processes.js, tests/harness/supervise.py, tests/harness/no_leftovers), tried on small
-// shell commands that misbehave as a browser's helpers or a daemon may.
+// (tests/harness/processes.js, and tests/harness/supervise.py for one program
+// and for a part's tests), tried on small shell commands that misbehave as a
+// browser's helpers or a daemon may.
 //
 // Run by make test-web: node --test tests/harness/processes.test.js
 'use strict';
@@ -77,18 +78,18 @@ test('a child deaf to SIGTERM is killed after the grace and waited for', async (
   assert.deepEqual(await endProcess(deaf, 'a deaf child', 200), { code: null, signal: 'SIGKILL' });
 });
 
-test('no_leftovers names what a command left running, ends it and fails', (t) => {
+test("a part's supervisor names what its tests left running, ends it and fails", (t) => {
   const pidFile = path.join(work, 'left');
   const daemon = `setsid bash -c 'echo $$ >${pidFile}; exec sleep 1000' </dev/null >/dev/null 2>&1`;
   const leaky = `(${daemon} &); until [ -s ${pidFile} ]; do :; done`;
-  const check = path.join(__dirname, 'no_leftovers');
-  const result = spawnSync(check, ['demo', '--', 'bash', '-c', leaky], { encoding: 'utf8', timeout: 30000 });
+  const check = path.join(__dirname, 'supervise.py');
+  const result = spawnSync(check, ['--part', 'demo', '--', 'bash', '-c', leaky], { encoding: 'utf8', timeout: 30000 });
   const pid = Number(fs.readFileSync(pidFile, 'utf8'));
   t.after(() => running(pid) && process.kill(pid, 'SIGKILL'));
   assert.equal(result.status, 1, result.stderr);
   assert.match(result.stderr, new RegExp(`^  ${pid} sleep 1000$`, 'm'));
   assert.equal(running(pid), false, 'ended');
 
-  const clean = spawnSync(check, ['demo', '--', 'bash', '-c', 'exit 0'], { encoding: 'utf8' });
+  const clean = spawnSync(check, ['--part', 'demo', '--', 'bash', '-c', 'exit 0'], { encoding: 'utf8' });
   assert.deepEqual([clean.status, clean.stderr], [0, '']);
 });

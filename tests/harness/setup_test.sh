@@ -91,7 +91,7 @@ installs_through_sudo() {
 check "with sudo, setup installs through it" installs_through_sudo
 
 tells_what_each_part_lacks() {
-  uid=1000 run setup && grep -q '^setup: lint lacks .*clang-tidy cppcheck$' "$work/out"
+  uid=1000 run setup && grep -q '^setup: lint lacks .*run-clang-tidy clang-tidy cppcheck$' "$work/out"
 }
 check "setup tells what each part still lacks" tells_what_each_part_lacks
 

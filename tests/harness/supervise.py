@@ -1,22 +1,36 @@
 #!/usr/bin/python3
-# Runs one command for the browser and screen reader tests and answers for all
-# that it starts. As a child subreaper it inherits the command's orphans (the
-# bus that at-spi-bus-launcher starts, the speech-dispatcher that Orca spawns
-# as a daemon, a browser's helpers) and reaps every one of them: the machine's
-# init may not reap orphans. When the command ends, or on SIGTERM, it ends
-# them all: SIGTERM to the command's group and to each orphan, SIGKILL after a
-# grace, again at every pass, so that a process reparented here late is
-# still ended. It exits once none is left, with the command's status, or by
-# the signal that killed the command, so that a crash is not taken for an
-# exit. A process that outlives SIGKILL (stuck in the kernel, on a file
-# system that does not answer) is named on stderr, and the status is 124.
+# Runs a command as the parent of all that it starts, and answers for all of
+# it. As a child subreaper it inherits every orphan of the command (a daemon
+# that double-forks, the bus that at-spi-bus-launcher starts, the
+# speech-dispatcher that Orca spawns, a browser's helpers) and reaps each one
+# as it ends: the machine's init may not reap orphans. What runs below it is
+# exactly what this command started, so other people's browsers and displays
+# on the machine are never looked at.
 #
-# With --pty, each {pty} in the command is replaced by the slave of a new
-# pseudo-terminal whose output is copied to standard output: Orca writes its
-# --debug-file with Python's open(), which buffers a file by blocks but a
-# terminal by lines, so that each line of speech arrives as it is spoken.
+# Everything left is ended the same way in both uses: SIGTERM, then SIGKILL
+# once a grace has passed, at every pass to whatever is there then, so that a
+# process reparented here late is ended too. A process that outlives SIGKILL
+# (stuck in the kernel, on a file system that does not answer) is named on
+# stderr.
+#
+#   supervise.py --part NAME -- COMMAND...
+#       A part's tests (make test-web, make test-reader). Ctrl+C or a stop
+#       goes on to the command, which ends its tests its own way; once it has
+#       exited, each process that it left running is named by pid and command
+#       line, ended and reaped, and the part fails. Exits with the command's
+#       status otherwise (128 + the signal if one killed it).
 #
 #   supervise.py [--pty] -- COMMAND...
+#       One program of a browser or screen reader test, started in a group of
+#       its own. When it ends, or on SIGTERM, SIGINT or SIGHUP, all that is
+#       left is ended: its group and every process below. Exits once none is
+#       left, with the command's status, or by the signal that killed the
+#       command, so that a crash is not taken for an exit; 124 if some process
+#       outlived SIGKILL. With --pty, each {pty} in the command is replaced by
+#       the slave of a new pseudo-terminal whose output is copied to standard
+#       output: Orca writes its --debug-file with Python's open(), which
+#       buffers a file by blocks but a terminal by lines, so that each line of
+#       speech arrives as it is spoken.
 import ctypes
 import os
 import pty
@@ -31,19 +45,31 @@ PR_SET_CHILD_SUBREAPER = 36
 GRACE_SECONDS = 5
 LIMIT_SECONDS = 10
 OUTLIVED_KILL = 124
+USAGE = "usage: supervise.py --part NAME -- COMMAND...  or  supervise.py [--pty] -- COMMAND..."
 
 args = sys.argv[1:]
-use_pty = args[:1] == ["--pty"]
-if use_pty:
-    args = args[1:]
+part = None
+use_pty = False
+while args[:1] in (["--part"], ["--pty"]):
+    if args[0] == "--pty":
+        use_pty, args = True, args[1:]
+    elif len(args) > 1:
+        part, args = args[1], args[2:]
+    else:
+        sys.exit(USAGE)
 if args[:1] == ["--"]:
     args = args[1:]
+if not args:
+    sys.exit(USAGE)
+me = part or "supervise.py"
 
-ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+    sys.exit(f"{me}: cannot adopt the command's orphans (prctl: {os.strerror(ctypes.get_errno())})")
 
-# SIGTERM and SIGCHLD are taken by sigtimedwait below, never by a handler;
+# The stops and SIGCHLD are taken by sigtimedwait below, never by a handler;
 # the command and the relay thread start with the mask as it was.
-WATCHED = {signal.SIGTERM, signal.SIGCHLD}
+STOPS = {signal.SIGTERM, signal.SIGINT, signal.SIGHUP}
+WATCHED = STOPS | {signal.SIGCHLD}
 before = signal.pthread_sigmask(signal.SIG_BLOCK, WATCHED)
 
 if use_pty:
@@ -64,9 +90,11 @@ if use_pty:
     relay_thread = threading.Thread(target=relay, daemon=True)
     relay_thread.start()
 
-child = os.fork()
-if child == 0:
-    os.setpgid(0, 0)
+command = os.fork()
+if command == 0:
+    # A part's tests stay in the terminal's group, where Ctrl+C reaches them.
+    if part is None:
+        os.setpgid(0, 0)
     signal.pthread_sigmask(signal.SIG_SETMASK, before)
     try:
         os.execvp(args[0], args)
@@ -74,64 +102,99 @@ if child == 0:
         os._exit(127)
 
 
-def children():
-    """The live processes whose parent is this one: the command, the orphans."""
-    found = []
-    for name in os.listdir("/proc"):
-        if name.isdigit():
-            try:
-                with open(f"/proc/{name}/stat") as stat:
-                    fields = stat.read().rsplit(")", 1)[1].split()
-            except OSError:
-                continue
-            if int(fields[1]) == os.getpid() and fields[0] != "Z":
-                found.append(int(name))
-    return found
+def descendants():
+    """The live processes below this one, as (pid, command line)."""
+    table = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                words = cmdline.read().rstrip(b"\0").replace(b"\0", b" ").decode(errors="replace")
+        except OSError:
+            continue
+        table[int(entry)] = (int(fields[1]), fields[0], words)
+    mine, found = {os.getpid()}, []
+    grew = True
+    while grew:
+        grew = False
+        for pid, (parent, state, words) in table.items():
+            if parent in mine and pid not in mine:
+                mine.add(pid)
+                grew = True
+                if state != "Z":
+                    found.append((pid, words or f"[{pid}]"))
+    return sorted(found)
 
 
-def command_line(pid):
-    try:
-        with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
-            return cmdline.read().rstrip(b"\0").replace(b"\0", b" ").decode(errors="replace")
-    except OSError:
-        return "?"
+status = None  # the command's wait status, once it has been reaped
 
 
-status = None  # the command's wait status
-stopping_since = None
-termed = set()
-outlived = []
-while True:
+def reap():
+    """Reaps the children that have ended; False once there is none left."""
+    global status
     while True:
         try:
             pid, code = os.waitpid(-1, os.WNOHANG)
         except ChildProcessError:
-            pid = None
-            break
+            return False
         if pid == 0:
-            break
-        if pid == child:
+            return True
+        if pid == command:
             status = code
-    if pid is None:
-        break  # no child left
-    if status is not None and stopping_since is None:
-        stopping_since = time.monotonic()
-    if stopping_since is not None:
-        waited = time.monotonic() - stopping_since
-        if waited > GRACE_SECONDS + LIMIT_SECONDS:
-            outlived = children()
-            break
+
+
+def end_everything(group=None):
+    """Ends every process below this one, and the group if given; returns
+    those still there at the limit."""
+    started, signalled = time.monotonic(), set()
+    while reap():
+        waited = time.monotonic() - started
+        if waited > LIMIT_SECONDS:
+            return descendants()
         kill = waited > GRACE_SECONDS
-        for target in [-child] + children():
-            if kill or target not in termed:
-                termed.add(target)
+        targets = ([-group] if group else []) + [pid for pid, _ in descendants()]
+        for target in targets:
+            if kill or target not in signalled:
+                signalled.add(target)
                 try:
                     os.kill(target, signal.SIGKILL if kill else signal.SIGTERM)
                 except (ProcessLookupError, PermissionError):
                     pass
-    got = signal.sigtimedwait(WATCHED, 0.1 if stopping_since is not None else 1)
-    if got is not None and got.si_signo == signal.SIGTERM and stopping_since is None:
-        stopping_since = time.monotonic()
+        signal.sigtimedwait({signal.SIGCHLD}, 0.1)
+    return []
+
+
+def name_each(heading, processes):
+    print(f"{me}: {heading}", file=sys.stderr)
+    for pid, words in processes:
+        print(f"  {pid} {words}", file=sys.stderr)
+
+
+# The command runs, its orphans reaped as they end meanwhile.
+while True:
+    reap()
+    if status is not None:
+        break
+    got = signal.sigtimedwait(WATCHED, 1)
+    if got is None or got.si_signo not in STOPS:
+        continue
+    if part is None:
+        break
+    try:
+        os.kill(command, got.si_signo)
+    except ProcessLookupError:
+        pass
+
+if part is None:
+    outlived = end_everything(command)
+else:
+    left = descendants()
+    if left:
+        name_each(f"{len(left)} process(es) started by the tests still running:", left)
+    outlived = end_everything()
 
 if use_pty:
     # The terminal's queue holds what the command wrote last; the relay ends
@@ -139,11 +202,17 @@ if use_pty:
     os.close(slave)
     relay_thread.join(2)
 if outlived:
-    print("supervise.py: still running after SIGKILL:", file=sys.stderr)
-    for pid in outlived:
-        print(f"  {pid} {command_line(pid)}", file=sys.stderr)
+    name_each("still running after SIGKILL:", outlived)
+
+if part is not None:
+    code = 128 + os.WTERMSIG(status) if os.WIFSIGNALED(status) else os.WEXITSTATUS(status)
+    if left or outlived:
+        print(f"FAIL {part}: the tests left processes running", file=sys.stderr)
+        code = code or 1
+    sys.exit(code)
+if outlived:
     sys.exit(OUTLIVED_KILL)
-if status is not None and os.WIFSIGNALED(status):
+if os.WIFSIGNALED(status):
     number = os.WTERMSIG(status)
     # The same death, without a core file of this script.
     resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
@@ -151,4 +220,4 @@ if status is not None and os.WIFSIGNALED(status):
     signal.signal(number, signal.SIG_DFL)
     signal.pthread_sigmask(signal.SIG_UNBLOCK, {number})
     os.kill(os.getpid(), number)
-sys.exit(os.waitstatus_to_exitcode(status) if status is not None else 1)
+sys.exit(os.waitstatus_to_exitcode(status))

@@ -1,17 +1,24 @@
 // WebKitGTK for the browser tests: Debian's MiniBrowser, run by its
-// WebKitWebDriver under an Xvfb of its own, spoken to over the W3C WebDriver
-// protocol with plain HTTP requests. Xvfb and the driver each run under
-// supervise.py (tests/harness/processes.js), which ends MiniBrowser and its helpers
-// with the driver even when the session cannot be closed, and everything is
-// waited for before the temp folder that holds the GTK settings and caches
-// goes.
+// WebKitWebDriver under an Xvfb of its own, spoken to by selenium-webdriver
+// (from web/node_modules) over the W3C WebDriver protocol. Xvfb and the
+// driver each run under supervise.py (tests/harness/processes.js), which ends
+// MiniBrowser and its helpers with the driver even when the session cannot
+// be closed, and everything is waited for before the temp folder that holds
+// the GTK settings and caches goes.
 'use strict';
 
 const fs = require('node:fs');
-const net = require('node:net');
+const { createRequire } = require('node:module');
 const os = require('node:os');
 const path = require('node:path');
+const { setTimeout: sleep } = require('node:timers/promises');
 const { stopAll, supervised } = require('./processes.js');
+
+const fromWeb = createRequire(path.join(__dirname, '..', '..', 'web', 'package.json'));
+const { Capabilities, Key, WebDriver } = fromWeb('selenium-webdriver');
+const { Executor, HttpClient } = fromWeb('selenium-webdriver/http');
+const { waitForServer } = fromWeb('selenium-webdriver/http/util');
+const { findFreePort } = fromWeb('selenium-webdriver/net/portprober');
 
 // Debian ships MiniBrowser, in libwebkit2gtk-4.1-0, under the multiarch
 // folder of the machine.
@@ -29,28 +36,17 @@ const SMALL_TOOLBAR =
   '* { font-size: 1px; min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0;' +
   ' -gtk-icon-transform: scale(0.1); }\n';
 
-// WebDriver's codes for the keys the tests press.
+// WebDriver's keys for the names the tests press them by (puppeteer's).
 const KEYS = {
-  Enter: '\uE007',
-  Backspace: '\uE003',
-  Tab: '\uE004',
-  ArrowLeft: '\uE012',
-  Control: '\uE009',
-  Shift: '\uE008',
+  Enter: Key.ENTER,
+  Backspace: Key.BACK_SPACE,
+  Tab: Key.TAB,
+  ArrowLeft: Key.ARROW_LEFT,
+  ArrowRight: Key.ARROW_RIGHT,
+  Space: Key.SPACE,
+  Control: Key.CONTROL,
+  Shift: Key.SHIFT,
 };
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = net.createServer();
-    probe.once('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
 
 // Xvfb picks a free display itself and writes its number on a pipe.
 function startXvfb() {
@@ -67,21 +63,20 @@ function startXvfb() {
 // A driver that does not answer a command within this time has hung.
 const COMMAND_TIMEOUT = 120000;
 
-// One HTTP request to the driver; the value of its answer, or an error that
-// says what the driver said.
-async function command(base, method, route, body) {
-  const response = await fetch(base + route, {
-    method,
-    headers: { 'Content-Type': 'application/json; charset=utf-8' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-    signal: AbortSignal.timeout(COMMAND_TIMEOUT),
-  });
-  const answer = await response.json();
-  if (!response.ok) {
-    const { error, message } = answer.value || {};
-    throw new Error(`WebDriver ${method} ${route}: ${error}: ${message}`);
+// selenium's executor, each command failing once it has waited that long.
+class TimedExecutor extends Executor {
+  async execute(command) {
+    const timer = new AbortController();
+    const late = sleep(COMMAND_TIMEOUT, null, { signal: timer.signal }).then(() => {
+      throw new Error(`WebKitWebDriver did not answer ${command.getName()} in ${COMMAND_TIMEOUT} ms`);
+    });
+    try {
+      return await Promise.race([super.execute(command), late]);
+    } finally {
+      timer.abort();
+      late.catch(() => {});
+    }
   }
-  return answer.value;
 }
 
 // WebKit's settings and caches in home. No session bus: GLib would start one
@@ -125,38 +120,28 @@ async function launchWebKit() {
   try {
     const { xvfb, display } = startXvfb();
     started.push(xvfb);
-    const port = await freePort();
-    const driver = supervised('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+    const port = await findFreePort('127.0.0.1');
+    const service = supervised('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
       stdio: ['ignore', 'ignore', 'inherit'],
       env: webKitEnvironment(home, await display),
     });
-    started.push(driver);
-    let driverEnded = null;
-    driver.exited.then((ended) => (driverEnded = ended));
+    started.push(service);
     const base = `http://127.0.0.1:${port}`;
-    for (let tries = 0; ; tries++) {
-      if (driverEnded) throw new Error('WebKitWebDriver stopped at start');
-      try {
-        await command(base, 'GET', '/status');
-        break;
-      } catch (error) {
-        if (tries > 100) throw error;
-        await sleep(100);
-      }
-    }
-    const browser = { binary: process.env.MINIBROWSER || miniBrowser(), args: ['--automation'] };
-    const { sessionId } = await command(base, 'POST', '/session', {
-      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': browser } },
+    // Rejected with a bare CancellationError if the driver ends first.
+    await waitForServer(base, 10000, service.exited).catch((error) => {
+      throw error instanceof Error ? error : new Error('WebKitWebDriver stopped at start');
     });
-    const session = (method, route, body) =>
-      command(base, method, `/session/${sessionId}${route}`, body);
+    const browser = { binary: process.env.MINIBROWSER || miniBrowser(), args: ['--automation'] };
+    const capabilities = new Capabilities({ 'webkitgtk:browserOptions': browser });
+    const driver = WebDriver.createSession(new TimedExecutor(new HttpClient(base)), capabilities);
+    await driver.getSession();
     return {
-      session,
+      driver,
       // The session closed, and whether or not it could be, MiniBrowser,
       // the driver and Xvfb ended and waited for.
       async close() {
         try {
-          await session('DELETE', '');
+          await driver.quit();
         } finally {
           process.removeListener('exit', signalAll);
           await stopEverything();

@@ -8,6 +8,10 @@ With COLUMN_TRICK_PLATFORM=windows, PATH_TO_BINARY is the Windows program and
 COLUMN_TRICK_RUNNER the wrapper that starts it under wine; the expectations
 are then those of Windows, as wine shows them. For a POSIX program built for
 another machine, COLUMN_TRICK_RUNNER starts it under qemu-user.
+
+A test that cannot have what it needs (a locale that localedef builds) is
+skipped, saying what is missing; with CI set it fails instead, since a skip
+counts as a pass.
 """
 
 import os
@@ -68,6 +72,13 @@ def in_report_charset(text):
 def run(stdin_bytes, env=None, **kwargs):
     return subprocess.run(command(), input=stdin_bytes, capture_output=True, timeout=TIMEOUT,
                           env=env, **kwargs)
+
+
+def lacking(test, what):
+    """Skips test for want of what, or under CI fails it."""
+    if os.environ.get("CI", "") not in ("", "0", "false"):
+        test.fail(f"{what}; CI is set, so the test fails rather than being skipped")
+    test.skipTest(what)
 
 
 def c_locale():
@@ -145,8 +156,8 @@ class Pipes(unittest.TestCase):
                  ("fr_FR.ISO-8859-1", b"Saisie num\xe9rique incorrecte")]
         for locale, message in cases:
             with self.subTest(locale=locale):
-                if "ISO-8859-1" in locale and not self.make_latin1_locale(locpath, locale):
-                    self.skipTest("localedef cannot build a Latin-1 locale here")
+                if "ISO-8859-1" in locale:
+                    self.make_locale(locpath, locale, "ISO-8859-1")
                 env = dict(os.environ, LC_ALL=locale, LOCPATH=locpath)
                 result = run(b"\nx\n", env=env)
                 self.assertEqual(result.stderr, report(b"00401201", message))
@@ -162,18 +173,17 @@ class Pipes(unittest.TestCase):
                 result = run(b"\nx\n", env=dict(os.environ, LC_ALL=locale))
                 self.assertEqual(result.stderr, report(b"00401201", message))
 
-    @staticmethod
-    def make_latin1_locale(locpath, name):
-        return Pipes.make_locale(locpath, name, "ISO-8859-1")
-
-    @staticmethod
-    def make_locale(locpath, name, charset):
+    def make_locale(self, locpath, name, charset):
+        """The French locale in charset, built into locpath as name, or the
+        test skipped (failed under CI) saying why it cannot be."""
         if not shutil.which("localedef"):
-            return False
+            lacking(self, f"no localedef to build {name} (Debian package libc-bin)")
         # localedef exits with 1 on mere warnings about the locale's sources.
         made = subprocess.run(["localedef", "-i", "fr_FR", "-f", charset, os.path.join(locpath, name)],
                               capture_output=True)
-        return made.returncode in (0, 1) and os.path.isdir(os.path.join(locpath, name))
+        if made.returncode not in (0, 1) or not os.path.isdir(os.path.join(locpath, name)):
+            said = made.stderr.decode(errors="replace").strip()
+            lacking(self, f"localedef cannot build {name}: {said} (its sources come with the Debian package locales)")
 
     @unittest.skipIf(WINDOWS, "Windows has no non-blocking descriptors")
     def test_non_blocking_output_slow_to_drain_loses_nothing(self):
@@ -243,8 +253,7 @@ class Pipes(unittest.TestCase):
         # Wine reads file names in the character set of the locale, so this
         # one must really exist for é to reach the program as é.
         with tempfile.TemporaryDirectory() as folder:
-            if not self.make_locale(folder, "fr_FR.UTF-8", "UTF-8"):
-                self.skipTest("localedef cannot build a French UTF-8 locale here")
+            self.make_locale(folder, "fr_FR.UTF-8", "UTF-8")
             env = dict(os.environ, LC_ALL="fr_FR.UTF-8", LOCPATH=folder)
             for name, module in [("tour.exe", b"tour.exe"), ("tour-été.exe", b"tour-\x82t\x82.exe")]:
                 with self.subTest(name=name):

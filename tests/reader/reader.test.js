@@ -11,6 +11,7 @@
 // Run by make test-reader: node --test tests/reader/reader.test.js
 // COLUMN_TRICK_ENGINES=firefox (or chromium) runs one of them.
 'use strict';
+const { random } = require('../harness/random.js');
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -101,7 +102,7 @@ for (const engine of engines) {
     const { reader, hear, answer } = await openReader(t, engine, 'game');
     let grid = heardGrid((await hear(GRID, 'the first grid', await answer(''))).text);
     const first = grid.said;
-    const chosen = grid.columns[Math.floor(Math.random() * 3)][Math.floor(Math.random() * 9)];
+    const chosen = grid.columns[Math.floor(random() * 3)][Math.floor(random() * 9)];
     const columnOf = (grid) => grid.columns.findIndex((column) => column.includes(chosen)) + 1;
 
     await hear(`${REPROMPT}. ${ANSWER_HINT}`, 'the re-prompt and what an answer is', await answer('4'));
