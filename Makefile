@@ -24,6 +24,7 @@ RUN_BUILD_ = $(SHELL) posix/quiet_build build-release $(JOBS) $(RUN_OPTIONS)
 RUN_BUILD_0 = $(RUN_BUILD_)
 RUN_BUILD_1 = cmake -S . -B build-release $(RUN_OPTIONS) && cmake --build build-release -j $(JOBS) --verbose
 run:
+	@test -n "$(RUN_BUILD_$(V))" || { echo "make run: V=1 shows the build, V=0 or no V keeps it in its log" >&2; exit 2; }
 	@$(SETUP) run
 	$(Q_$(V))$(RUN_BUILD_$(V))
 	$(Q_$(V))./build-release/column-trick
