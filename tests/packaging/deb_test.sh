@@ -45,18 +45,19 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
 # --- lintian -----------------------------------------------------------------
-# Nothing at all, pedantic notes and information included, but what
-# debian/column-trick.lintian-overrides sets aside with its reason: over the
-# .changes file, that is both packages and the .buildinfo.
+# Nothing at all, pedantic notes and information tags included (with their
+# explanations, --info, if any), but what debian/column-trick.lintian-overrides
+# sets aside with its reasons: over the .changes file, that is both packages
+# and the .buildinfo.
 lintian_is_silent() {
   local report status
-  report=$(lintian --pedantic --info --fail-on error,warning,info,pedantic "$@" 2>&1)
+  report=$(lintian --pedantic --display-info --info --fail-on error,warning,info,pedantic "$@" 2>&1)
   status=$?
   report=$(grep -v 'running with root privileges' <<<"$report")
   [ -z "$report" ] || { echo "$report"; return 1; }
   return "$status"
 }
-check "lintian --pedantic --info says nothing of the packages" lintian_is_silent "$changes"
+check "lintian --pedantic --display-info says nothing of the packages" lintian_is_silent "$changes"
 
 # The source package that dpkg-source makes of the sources, as it would go to
 # Debian's build machines.
@@ -67,7 +68,7 @@ source_package_is_clean() {
     { cat "$work/dpkg-source.log"; return 1; }
   lintian_is_silent "$work/source/column-trick_$version.dsc"
 }
-check "lintian --pedantic --info says nothing of the source package" source_package_is_clean
+check "lintian --pedantic --display-info says nothing of the source package" source_package_is_clean
 
 # --- layout, owners, modes and dates -----------------------------------------
 lays_out_a_game() {
