@@ -119,24 +119,23 @@ test-fallback:
 	bash tests/native/make_run_test.sh
 	bash tests/native/link_fallback_test.sh
 
-# The Debian package, in build-deb/ (or DEB_BUILD). A packager names themself
-# once: cmake -S . -B build-deb -DCOLUMN_TRICK_MAINTAINER="Name <address>".
-# make deb ARCH=arm64 cross-builds it for 64-bit ARM into build-deb-arm64/.
+# The Debian package, built by dpkg-buildpackage from debian/ (binary only,
+# unsigned) in a copy of the sources inside build-deb/ (or DEB_BUILD), where
+# it leaves column-trick_<version>_<arch>.deb. make deb ARCH=arm64 cross-builds
+# it for 64-bit ARM into build-deb-arm64/, as Debian does (-aarm64
+# -Pcross,nocheck). DEB_MAINTAINER="Name <address>" names another maintainer.
 # (A variable per architecture, not a conditional: the Makefile stays one
 # that any make reads, for make run on the BSDs.)
 ARCH =
 DEB_BUILD_ = build-deb
 DEB_BUILD_arm64 = build-deb-arm64
-DEB_TOOLCHAIN_arm64 = $(ARM64_TOOLCHAIN)
 DEB_BUILD ?= $(DEB_BUILD_$(ARCH))
 DEB_SETUP_ = build-deb
 DEB_SETUP_arm64 = build-deb-arm64
 deb:
 	@test -n "$(DEB_BUILD)" || { echo "make deb: ARCH=arm64, or no ARCH for this machine's" >&2; exit 2; }
 	@$(SETUP) $(DEB_SETUP_$(ARCH))
-	cmake -S . -B $(DEB_BUILD) $(DEB_TOOLCHAIN_$(ARCH)) -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF \
-	  -DCOLUMN_TRICK_STATIC=OFF -DCOLUMN_TRICK_STATIC_RUNTIME=ON
-	cmake --build $(DEB_BUILD) -j $(JOBS) --target deb
+	posix/build-deb $(DEB_BUILD) $(ARCH)
 
 # Installs a Release build as a user would, then plays the installed program
 # and reads its manual page; configures sources with no git and no GNU date.
@@ -146,8 +145,9 @@ test-install:
 	bash tests/packaging/install_test.sh build-pkg
 	bash tests/packaging/source_date_test.sh
 
-# The package as lintian and dpkg judge it, then two more builds of it from
-# other folders that must give the same bytes.
+# The package as lintian, dpkg and autopkgtest (debian/tests, with the null
+# runner, as root) judge it, then two more builds of it from other folders,
+# by another user, that must give the same bytes.
 test-deb: deb
 	bash tests/packaging/deb_test.sh $(DEB_BUILD)
 	bash tests/packaging/reproducible_test.sh $(DEB_BUILD)

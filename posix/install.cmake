@@ -1,6 +1,6 @@
 # `cmake --install` puts the program in bin/ and its manual page in man6/
-# (games). The Debian package lays the same files out its own way
-# (posix/deb.cmake).
+# (games). The Debian package installs them the same way, the program in
+# games/ (debian/rules).
 include(GNUInstallDirs)
 
 # The manual page bears the source date (cmake/source_date.cmake).

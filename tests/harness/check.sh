@@ -21,17 +21,21 @@ warnings_stay_warnings() {
   [ -n "$commands" ] && ! grep -qE -- '-Werror( |$)' <<<"$commands"
 }
 
-# make_deb_like BUILD_DIR TREE OUT [CMAKE OPTION...]: `make deb` of the
-# sources in TREE into OUT, for the architecture of the package made in
-# BUILD_DIR: a cross toolchain is named at the first configuration, as
-# make deb ARCH= does, and taken from TREE.
+# deb_arch BUILD_DIR: the architecture of the package `make deb` left there.
+deb_arch() {
+  local deb
+  for deb in "$1"/column-trick_*.deb; do dpkg-deb -f "$deb" Architecture; done | head -1
+}
+
+# make_deb_like BUILD_DIR TREE OUT [MAKE VARIABLE=VALUE...]: `make deb` of
+# the sources in TREE into OUT, for the architecture of the package made in
+# BUILD_DIR (ARCH=, when it is not this machine's).
 make_deb_like() {
-  local build=$1 tree=$2 out=$3 toolchain
+  local build=$1 tree=$2 out=$3 arch
   shift 3
-  toolchain=$(cache_value CMAKE_TOOLCHAIN_FILE "$build")
-  cmake -S "$tree" -B "$out" ${toolchain:+"-DCMAKE_TOOLCHAIN_FILE=$tree/cmake/${toolchain##*/}"} "$@" &&
-    make -C "$tree" --no-print-directory deb DEB_BUILD="$out" \
-      ${toolchain:+"ARCH=$(cache_value COLUMN_TRICK_DEB_ARCH "$build")"}
+  arch=$(deb_arch "$build")
+  [ "$arch" != "$(dpkg --print-architecture)" ] || arch=""
+  make -C "$tree" --no-print-directory deb DEB_BUILD="$out" ${arch:+"ARCH=$arch"} "$@"
 }
 
 # copy_sources INTO [TAR OPTION...]: the files of $sources that git would

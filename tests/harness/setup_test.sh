@@ -27,6 +27,9 @@ stand_in() {
 for manager in apt-get dnf pacman apk brew pkg; do
   stand_in "$manager" "echo \"$manager \$*\" >>\"\$LOG\""
 done
+# dpkg knows no foreign architecture here, and dpkg-query no package: every
+# package of another architecture is missing.
+stand_in dpkg '[ "$1" = --print-foreign-architectures ] || echo "dpkg $*" >>"$LOG"'
 stand_in uname 'echo "$FAKE_UNAME"'
 stand_in id 'echo "$FAKE_UID"'
 stand_in npm 'echo "npm $* in ${PWD##*/}" >>"$LOG"; mkdir -p node_modules; touch node_modules/.package-lock.json'
@@ -77,7 +80,8 @@ check "setup of one part installs that part's packages only" only_the_parts_name
 prints_the_command() {
   uid=1000 run setup || return 1
   [ ! -s "$work/log" ] || return 1
-  grep -qE '^setup: missing Debian packages; run: sudo apt-get install -y .*cmake.*' "$work/out"
+  grep -qE '^setup: missing Debian packages; run: sudo dpkg --add-architecture arm64 && sudo apt-get update && sudo apt-get install -y .*cmake.*' \
+    "$work/out"
 }
 check "without root or sudo, setup prints the command and installs nothing" prints_the_command
 
@@ -109,8 +113,8 @@ make_targets=(
   "run;cmake g++;lintian emscripten"
   "web;cmake emscripten nodejs esbuild librsvg2-bin;chromium firefox-esr npm xvfb g++"
   "windows;cmake g++-mingw-w64-x86-64 gcc-mingw-w64-x86-64 binutils-mingw-w64-x86-64 strip-nondeterminism;wine wine64 googletest clang-tidy"
-  "deb;cmake g++ dpkg-dev;lintian git g++-aarch64-linux-gnu"
-  "deb ARCH=arm64;cmake dpkg-dev g++-aarch64-linux-gnu;qemu-user lintian"
+  "deb;cmake g++ dpkg-dev debhelper python3;lintian autopkgtest git g++-aarch64-linux-gnu libc6:arm64"
+  "deb ARCH=arm64;cmake dpkg-dev debhelper g++-aarch64-linux-gnu libc6:arm64;qemu-user lintian autopkgtest"
 )
 # The Makefile runs in the tree with make on the PATH but no cmake: the build
 # stops once set up, and the log tells what was installed.
@@ -139,6 +143,24 @@ sets_up_what_each_target_builds_with() {
 }
 check "make run, web, windows and deb install what they build with, in one apt-get call" \
   sets_up_what_each_target_builds_with
+
+# A package of another architecture (arm64's C library, for make deb
+# ARCH=arm64) needs that architecture added to dpkg before apt-get update;
+# without the rights, the command says so too.
+adds_the_architecture_first() {
+  uid=0 make_in_tree deb ARCH=arm64
+  local added update
+  added=$(grep -n '^dpkg --add-architecture arm64$' "$work/log" | cut -d: -f1)
+  update=$(grep -n '^apt-get .* update' "$work/log" | cut -d: -f1)
+  [ -n "$added" ] && [ -n "$update" ] && [ "$added" -lt "$update" ] || { cat "$work/log"; return 1; }
+  uid=0 make_in_tree deb
+  ! grep -q -- '--add-architecture' "$work/log" || { cat "$work/log"; return 1; }
+  uid=1000 make_in_tree deb ARCH=arm64
+  grep -qE '^setup: missing Debian packages; run: sudo dpkg --add-architecture arm64 && sudo apt-get update && sudo apt-get install -y .*libc6:arm64' \
+    "$work/out" || { cat "$work/out"; return 1; }
+}
+check "for make deb ARCH=arm64, setup adds arm64 to dpkg's architectures before apt-get update" \
+  adds_the_architecture_first
 
 prints_the_command_for_the_page() {
   uid=1000 make_in_tree web

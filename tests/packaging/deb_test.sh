@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The Debian package as Debian and a player meet it: lintian's verdict, the
-# layout of a game, the control fields, every date taken from the source
-# date, the maintainer a packager names, and an install with dpkg that plays.
+# The Debian package as Debian and a player meet it: lintian's verdict on the
+# binary and the source package, the layout of a game, the control fields,
+# every date taken from the changelog's, the maintainer a packager names, the
+# tests run at build time, an install with dpkg that plays, and Debian's test
+# of the installed package, autopkgtest, on this machine.
 #
 # A package for another architecture (make deb ARCH=arm64) is played under
-# qemu-user, with that architecture's libraries from Debian's cross packages.
+# qemu-user, with that architecture's libraries from Debian's cross packages;
+# autopkgtest, which needs a testbed of that architecture, is left out.
 #
 # Usage: tests/packaging/deb_test.sh BUILD_DIR   (where `make deb` left the package)
 set -uo pipefail
@@ -12,23 +15,28 @@ set -uo pipefail
 build=$(cd "$1" && pwd)
 sources=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
+chmod 755 "$work"  # for autopkgtest's user
 trap 'rm -rf "$work"' EXIT
 export TZ=UTC
 
 # shellcheck source=tests/harness/check.sh
 . "$sources/tests/harness/check.sh"
 
-version=$(cache_value CMAKE_PROJECT_VERSION "$build")
-arch=$(cache_value COLUMN_TRICK_DEB_ARCH "$build")
+version=$(dpkg-parsechangelog -l "$sources/debian/changelog" -SVersion)
+arch=$(deb_arch "$build")
 native=$(dpkg --print-architecture)
 triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
 deb="$build/column-trick_${version}_${arch}.deb"
-# The date the build took for these sources (cmake/source_date.cmake, tested
-# by tests/packaging/source_date_test.sh).
-source_date=$(cache_value COLUMN_TRICK_SOURCE_DATE "$build")
+dbgsym="$build/column-trick-dbgsym_${version}_${arch}.deb"
+changes="$build/column-trick_${version}_${arch}.changes"
+# The copy of the sources dpkg-buildpackage built in, and dh's CMake build.
+copy="$build/column-trick-$version"
+objects="$copy/obj-$triplet"
+# Every date is the changelog's, as dpkg-buildpackage takes it.
+source_date=$(dpkg-parsechangelog -l "$sources/debian/changelog" -STimestamp)
 
-check "make deb leaves one package, $(basename "$deb")" \
-  test "$(ls "$build"/*.deb 2>/dev/null)" = "$deb"
+check "make deb leaves the package and its debug symbols, $(basename "$deb") and $(basename "$dbgsym")" \
+  test "$(ls "$build"/*.deb 2>/dev/null)" = "$(printf '%s\n' "$dbgsym" "$deb")"
 if [ ! -f "$deb" ]; then
   echo "deb: $passed passed, $failed failed"
   exit 1
@@ -37,15 +45,30 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
 # --- lintian -----------------------------------------------------------------
-lintian_is_clean() {
+# Nothing at all, pedantic notes and information tags included (with their
+# explanations, --info, if any), but what debian/column-trick.lintian-overrides
+# sets aside with its reasons: over the .changes file, that is both packages
+# and the .buildinfo.
+lintian_is_silent() {
   local report status
-  report=$(lintian --fail-on error,warning "$deb" 2>&1)
+  report=$(lintian --pedantic --display-info --info --fail-on error,warning,info,pedantic "$@" 2>&1)
   status=$?
   report=$(grep -v 'running with root privileges' <<<"$report")
-  [ -z "$report" ] || echo "$report"
+  [ -z "$report" ] || { echo "$report"; return 1; }
   return "$status"
 }
-check "lintian finds no error and no warning" lintian_is_clean
+check "lintian --pedantic --display-info says nothing of the packages" lintian_is_silent "$changes"
+
+# The source package that dpkg-source makes of the sources, as it would go to
+# Debian's build machines.
+source_package_is_clean() {
+  local tree="$work/source/column-trick-$version"
+  copy_sources "$tree" &&
+    (cd "$work/source" && dpkg-source -b "column-trick-$version" >"$work/dpkg-source.log" 2>&1) ||
+    { cat "$work/dpkg-source.log"; return 1; }
+  lintian_is_silent "$work/source/column-trick_$version.dsc"
+}
+check "lintian --pedantic --display-info says nothing of the source package" source_package_is_clean
 
 # --- layout, owners, modes and dates -----------------------------------------
 lays_out_a_game() {
@@ -103,7 +126,7 @@ compressed_without_name_or_date() {
 # --- manual page, copyright, changelog ---------------------------------------
 page="$root/usr/share/man/man6/column-trick.6.gz"
 check "the manual page is gzip -9n" compressed_without_name_or_date "$page"
-check "the manual page is the one built" cmp -s <(zcat "$page") "$build/column-trick.6"
+check "the manual page is the one built" cmp -s <(zcat "$page") "$objects/column-trick.6"
 check "the manual page is dated by the source date" \
   grep -qF ".TH COLUMN\\-TRICK 6 $(date -d "@$source_date" +%F) " <(zcat "$page")
 
@@ -120,6 +143,7 @@ copyright_is_the_license() {
     <(awk -v RS= 'END { print }' "$copyright" | sed '1d; s/^ \.$//; s/^ //')
 }
 check "the copyright file is machine-readable and carries LICENSE" copyright_is_the_license
+check "the copyright file is debian/copyright" cmp -s "$copyright" "$sources/debian/copyright"
 
 changelog="$root/usr/share/doc/column-trick/changelog.gz"
 check "the changelog is gzip -9n" compressed_without_name_or_date "$changelog"
@@ -130,11 +154,13 @@ check "the changelog's latest entry is this version" \
 
 # --- control fields ----------------------------------------------------------
 field() { dpkg-deb -f "$deb" "$1"; }
+# debian/control's, or the one DEB_MAINTAINER named to make deb.
+maintainer=${DEB_MAINTAINER:-$(sed -n 's/^Maintainer: //p' "$sources/debian/control")}
 describes_itself() {
   [ "$(field Package)" = column-trick ] && [ "$(field Version)" = "$version" ] &&
     [ "$(field Architecture)" = "$arch" ] && [ "$(field Section)" = games ] &&
     [ "$(field Priority)" = optional ] &&
-    [ "$(field Maintainer)" = "$(cache_value COLUMN_TRICK_MAINTAINER "$build")" ] || return 1
+    [ "$(field Maintainer)" = "$maintainer" ] || return 1
   local synopsis lines
   synopsis=$(field Description | head -1)
   lines=$(field Description | wc -l)
@@ -175,22 +201,28 @@ depends_on_what_it_loads() {
 }
 check "Depends names what the program loads: the C library only" depends_on_what_it_loads
 
-# A packager names themself once, in the cache, and make deb does the rest.
+# A packager who builds for themself names themself to make deb; the
+# maintainer of the sources stays in debian/control.
 named_by_the_packager() {
-  local named="$work/named" who="Jeanne Dupont <jeanne.dupont@example.net>"
-  make_deb_like "$build" "$sources" "$named" "-DCOLUMN_TRICK_MAINTAINER=$who" >"$work/named.log" 2>&1 ||
+  local named="$work/named" who="Jeanne Dupont <jeanne.dupont@example.net>" control
+  control=$(cat "$sources/debian/control")
+  make_deb_like "$build" "$sources" "$named" "DEB_MAINTAINER=$who" >"$work/named.log" 2>&1 ||
     { tail -20 "$work/named.log"; return 1; }
-  [ "$(dpkg-deb -f "$named/column-trick_${version}_${arch}.deb" Maintainer)" = "$who" ]
+  [ "$(dpkg-deb -f "$named/column-trick_${version}_${arch}.deb" Maintainer)" = "$who" ] &&
+    [ "$(cat "$sources/debian/control")" = "$control" ]
 }
-check "COLUMN_TRICK_MAINTAINER names the maintainer" named_by_the_packager
+check "make deb DEB_MAINTAINER=... names the maintainer" named_by_the_packager
 
-# --- Debian's build flags -----------------------------------------------------
-# Every object is compiled with the flags dpkg-buildflags gives (as run from
-# the sources, for its -ffile-prefix-map), and the program shows them.
+# --- Debian's build flags and tests -------------------------------------------
+# Every object is compiled with the flags dpkg-buildflags gives debian/rules
+# (as run in the folder of the build, for its -ffile-prefix-map, and with the
+# rules' DEB_BUILD_MAINT_OPTIONS if it sets any), and the program shows them.
 every_object_has_debian_flags() {
-  local flags flag commands
-  flags=$(cd "$sources" && dpkg-buildflags --get CPPFLAGS && dpkg-buildflags --get CXXFLAGS) || return 1
-  commands=$(compile_commands "$build")
+  local flags flag commands options
+  options=$(sed -n 's/^export DEB_BUILD_MAINT_OPTIONS = //p' "$sources/debian/rules")
+  flags=$(cd "$copy" && export DEB_HOST_ARCH="$arch" DEB_BUILD_MAINT_OPTIONS="$options" &&
+    dpkg-buildflags --get CPPFLAGS && dpkg-buildflags --get CXXFLAGS) || return 1
+  commands=$(compile_commands "$objects")
   [ -n "$commands" ] || return 1
   for flag in $flags; do
     if grep -vqF -- " $flag " <<<"$commands"; then
@@ -200,14 +232,27 @@ every_object_has_debian_flags() {
   done
 }
 check "every object is compiled with dpkg-buildflags' CPPFLAGS and CXXFLAGS" every_object_has_debian_flags
-check "a warning of a newer compiler would not stop the package's build" warnings_stay_warnings "$build"
+check "a warning of a newer compiler would not stop the package's build" warnings_stay_warnings "$objects"
 hardened() {
   local symbols
   symbols=$(readelf --dyn-syms -W "$program") || return 1
   grep -q ' __stack_chk_fail@' <<<"$symbols" && grep -qE ' __[a-z]+_chk@' <<<"$symbols" &&
-    readelf -lW "$program" | grep -c GNU_RELRO >/dev/null
+    readelf -lW "$program" | grep -q GNU_RELRO
 }
 check "the program has a stack protector, fortified calls and read-only relocations" hardened
+
+# dh_auto_test ran the project's ctest suite, unless the build was a cross
+# build (dpkg-buildpackage -Pcross,nocheck: arm64 programs do not run here).
+tests_ran_at_build_time() {
+  local log="$objects/Testing/Temporary/LastTest.log"
+  [ -s "$log" ] || { echo "no $log"; return 1; }
+  grep -q '^Test Passed' "$log" && ! grep -q '^Test Failed' "$log"
+}
+if [ "$arch" = "$native" ]; then
+  check "the build ran the project's tests (dh_auto_test, ctest)" tests_ran_at_build_time
+else
+  check "a cross build runs no tests (nocheck)" test ! -e "$objects/Testing"
+fi
 
 # --- install with dpkg, play, remove -----------------------------------------
 # dpkg installs into a root of its own, whose database knows the system's C
@@ -216,7 +261,7 @@ check "the program has a stack protector, fortified calls and read-only relocati
 # library as the system's of that architecture, and the game plays under qemu.
 system="$work/system"
 mkdir -p "$system/var/lib/dpkg/info" "$system/var/lib/dpkg/updates"
-dpkg-query -s libc6 | sed "s/^Architecture: .*/Architecture: $arch/" >"$system/var/lib/dpkg/status"
+dpkg-query -s "libc6:$native" | sed "s/^Architecture: .*/Architecture: $arch/" >"$system/var/lib/dpkg/status"
 installed="$system/usr/games/column-trick"
 if [ "$arch" != "$native" ]; then
   dpkg --root="$system" --force-not-root --add-architecture "$arch"
@@ -234,8 +279,16 @@ dpkg_in_root() {
 check "dpkg installs the package" dpkg_in_root --install "$deb"
 check "the installed game plays a scripted run" plays_the_trick "$installed"
 check "the installed game reports a bad answer" reports_a_bad_answer "$installed"
+# The autopkgtest's own tests, run here against the game in that root: for
+# another architecture, the only place they run.
+autopkgtest_script() {
+  COLUMN_TRICK_GAME=$installed AUTOPKGTEST_TMP=$work "$sources/debian/tests/$1" >"$work/$1.log" 2>&1 ||
+    { cat "$work/$1.log"; return 1; }
+}
+check "debian/tests/truthful-games passes against that game" autopkgtest_script truthful-games
+check "debian/tests/non-number passes against that game" autopkgtest_script non-number
 accepted_by_apt() { apt-get --simulate install "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }; }
-if [ "$arch" = "$native" ]; then
+if [ "$arch" = "$native" ] || dpkg --print-foreign-architectures | grep -qx "$arch"; then
   check "apt accepts the package on this system" accepted_by_apt
 else
   echo "skip apt accepts the package: this system's apt knows no $arch package"
@@ -245,6 +298,50 @@ removes_cleanly() {
     [ -z "$(find "$system" -path "$system/var" -prune -o -type f -print)" ]
 }
 check "dpkg removes it and leaves no file" removes_cleanly
+
+# --- autopkgtest ---------------------------------------------------------------
+# Debian's test of the installed package, with the null runner: the testbed
+# is this machine, so the package is installed into it, as root, by the
+# runner's setup commands with apt (no download, the C library being there),
+# the tests run as nobody, and the package is purged after. autopkgtest is not
+# given the .deb itself: then it would set up an apt repository of it and, to
+# take it down, run apt-get update, which reaches the network. Without
+# network (unshare -n, where it may), and leaving the machine as it found it:
+# neither the game nor autopkgtest's own package installed, none of its apt
+# sources, pins or lists. apt waits for another apt to finish, on a machine
+# that others share.
+machine_state() {
+  dpkg-query -W -f '${Package}:${Architecture} ${Version} ${db:Status-Status}\n' column-trick \
+    autopkgtest-satdep 2>/dev/null | grep -v ' not-installed$'
+  find /etc/apt /var/lib/apt/lists -name '*autopkgtest*' | LC_ALL=C sort
+}
+autopkgtest_passes() {
+  local isolated=() status=0
+  machine_state >"$work/machine.before"
+  unshare -n true 2>/dev/null && isolated=(unshare -n)
+  cp "$deb" "$work/"
+  echo 'DPkg::Lock::Timeout "600";' >"$work/apt.conf"
+  APT_CONFIG="$work/apt.conf" "${isolated[@]}" autopkgtest --no-built-binaries --user=nobody \
+    --summary="$work/summary" --setup-commands="apt-get install -y -q $work/${deb##*/}" \
+    "$copy/" -- null >"$work/autopkgtest.log" 2>&1 || status=$?
+  APT_CONFIG="$work/apt.conf" apt-get purge -y -q column-trick >>"$work/autopkgtest.log" 2>&1
+  echo "autopkgtest ${isolated[*]:+(${isolated[*]}) }summary:"
+  sed 's/^/  /' "$work/summary" 2>/dev/null
+  [ "$status" -eq 0 ] || { tail -40 "$work/autopkgtest.log"; return 1; }
+  [ "$(grep -c ' PASS$' "$work/summary")" -eq "$(grep -c '^Tests:' "$sources/debian/tests/control")" ] || return 1
+  machine_state >"$work/machine.after"
+  diff "$work/machine.before" "$work/machine.after" || { echo "the machine is not as it was"; return 1; }
+}
+if [ "$arch" != "$native" ]; then
+  echo "skip autopkgtest: no $arch testbed here (its tests ran under qemu above)"
+elif [ "$(id -u)" -ne 0 ]; then
+  echo "skip autopkgtest: the null runner installs the package into this machine, as root"
+elif dpkg-query -W -f '${Status}' column-trick 2>/dev/null | grep -q ' installed$'; then
+  echo "skip autopkgtest: column-trick is installed on this machine, and the null runner would replace it"
+else
+  check "autopkgtest passes its tests against the installed package, and leaves the machine as it was" \
+    autopkgtest_passes
+fi
 
 echo "deb: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
