@@ -108,12 +108,19 @@ export const stepWords = {
     `Chaque réponse garde une colonne sur trois${NBSP}: elle divise les candidats par 3, de 27 à 9, puis 3, ` +
     `puis 1. D'où trois questions, car 27 = 3 × 3 × 3. Avec 81 nombres, 3 × 3 × 3 × 3, il en faudrait ` +
     'quatre, et avec 9 nombres, deux.',
-  whyRow5:
-    `Le 2e ramassage met la colonne nommée dans un tiers du paquet, qui, distribué, fait un bloc de ` +
-    `trois lignes${NBSP}: il choisit le bloc. Dans ce tiers, la colonne garde son ordre${NBSP}: ses ` +
-    `lignes 1 à 3 tombent sur la 1re ligne du bloc, 4 à 6 sur la 2e, 7 à 9 sur la 3e. Or le 1er ` +
-    `ramassage a mis le nombre dans l'un de ces trois blocs de lignes${NBSP}: il choisit la ligne dans ` +
-    `le bloc. Milieu deux fois${NBSP}: la 2e ligne du 2e bloc, la 5.`,
+  // row: where the number revealed stood in the second grid.
+  whyRow5: (revealed, row) => {
+    const block = Math.ceil(row / 3);
+    return (
+      `Le 2e ramassage met la colonne nommée dans un tiers du paquet, qui, distribué, fait un bloc de ` +
+      `trois lignes${NBSP}: il choisit le bloc. Dans ce tiers, la colonne garde son ordre${NBSP}: ses ` +
+      `lignes 1 à 3 tombent sur la 1re ligne du bloc, 4 à 6 sur la 2e, 7 à 9 sur la 3e. Le 1er ` +
+      `ramassage, qui a mis le nombre dans l'un de ces blocs, choisit donc la ligne. Dans votre partie, ` +
+      `il a mis le nombre révélé, ${revealed}, sur la ligne ${row} de la 2e grille, dans son ` +
+      `${nth(block)} bloc${NBSP}; le 2e, au milieu, le fait tomber sur la ${nth(block)} ligne du 2e bloc, ` +
+      `la ${3 + block}.`
+    );
+  },
   base3:
     `Comptez dessus 0, milieu 1, dessous 2${NBSP}: la ligne moins 1 vaut le 1er ramassage plus 3 fois le ` +
     `2e. Dans votre partie, milieu deux fois${NBSP}: 5 − 1 = 4 = 1 + 3 × 1. C'est écrire 4 en base 3, ` +
@@ -222,11 +229,11 @@ export const arrivalOption = ({ row, place }) => (row ? `ligne ${row}` : `place 
 export function arrivalSentence({ row, place }, places, { number, landed }) {
   const target = row || place;
   const digits = [...places].reverse().join('');
-  const each = places.map((at, gather) => `${PLACES[at]} au ${gather ? GATHERS[gather].split(' ')[0] : GATHERS[0]}`);
+  const each = places.map((at, gather) => `${PLACES[at]} (${at}) au ${gather ? nth(gather + 1) : GATHERS[0]}`);
   const where = row ? `sur la ${nth(landed)} ligne de la 3e grille` : `à la ${nth(landed)} place du paquet`;
   return (
     `${Capital(arrivalOption({ row, place }))}${NBSP}: ${target} − 1 = ${target - 1} = ` +
-    `${sumOf(places).slice(4)}, en base 3 ${digits}${NBSP}: ${each.join(', ')}. ` +
-    `Votre ${number} arrive ${where}.`
+    `${sumOf(places).slice(4)}, qui s'écrit ${digits} en base 3. Des unités vers le haut${NBSP}: ` +
+    `${each.join(', ')}. Votre ${number} arrive ${where}.`
   );
 }

@@ -38,7 +38,7 @@ function stepsOf(game, say) {
   const steps = [
     ...narrowingSteps(game, followed),
     checkStep(game, followed),
-    ...reasonSteps(),
+    ...reasonSteps(game),
     whatIfStep(game, deps),
     cardsStep(game, deps),
     arrivalStep(game, deps),

@@ -1,8 +1,9 @@
 // Why it works, after the game: why three questions (each answer divides
 // the candidates by three), why the row is the 5th (the second gather picks
-// the block of three rows, the first the row in it), and the two gathers
-// as the two digits of the row minus 1 in base 3. The rule's table marks
-// the middle twice, the program's.
+// the block of three rows, the first the row in it, shown on the number
+// revealed), and the two gathers as the two digits of the row minus 1 in
+// base 3. The rule's table marks the middle twice, the program's.
+import { placeOf } from '../game/reading.js';
 import * as Words from '../words.js';
 import { arrivalOf } from './base3.js';
 import { element, unseen } from './dom.js';
@@ -48,10 +49,11 @@ const paragraph = (text) => element('p', {}, text);
 const chains = () =>
   element('div', { class: 'figure chains', 'aria-hidden': 'true' }, ...Words.CHAINS.map((chain) => element('p', {}, chain)));
 
-export function reasonSteps() {
+export function reasonSteps(game) {
+  const { row } = placeOf(game.steps[1].grid, game.revealed);
   return [
     { words: paragraph(Words.stepWords.threeQuestions), parts: [chains()] },
-    { words: paragraph(Words.stepWords.whyRow5), parts: [ruleTable(false)] },
+    { words: paragraph(Words.stepWords.whyRow5(game.revealed, row)), parts: [ruleTable(false)] },
     { words: paragraph(Words.stepWords.base3), parts: [ruleTable(true)] },
   ];
 }

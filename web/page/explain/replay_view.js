@@ -30,6 +30,6 @@ export function drawReplay(into, result, number) {
 
 export function drawLastPacket(into, result, number, id) {
   const packet = packetFigure(result.packets[2], { caption: Words.LAST_PACKET, id, named: result.named[2], dealt: false });
-  into.replaceChildren(element('div', { class: 'grids' }, lastGrid(result)), packet);
+  into.replaceChildren(element('div', { class: 'grids last' }, lastGrid(result)), packet);
   markYours(into, number);
 }
