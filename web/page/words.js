@@ -51,19 +51,18 @@ export const stepSaid = (heading, words) => `${heading}${/[.…]$/.test(heading)
 // The steps' titles, in order: each names the idea its step carries.
 export const STEP_TITLES = [
   'de 27 à 9, la 1re réponse',
-  'le paquet en trois tiers',
+  'les trois tiers',
   'de 9 à 3, la 2e réponse',
   'le milieu du milieu',
   'de 3 à 1, la 3e réponse',
-  "si ce n'était pas le vôtre",
+  'une réponse fausse',
   'pourquoi trois questions',
   'pourquoi la ligne 5',
-  'deux ramassages, deux chiffres',
-  'et si… dessus ou dessous',
-  'avec de vraies cartes',
-  "à l'envers, l'arrivée d'abord",
+  'en base 3',
+  'et si… ailleurs',
+  'de vraies cartes',
+  "l'arrivée d'abord",
 ];
-
 // Where the named column goes in a packet, and its thirds.
 export const PLACES = ['dessus', 'milieu', 'dessous'];
 export const GATHERS = ['1er ramassage', '2e ramassage', '3e ramassage'];
@@ -84,8 +83,8 @@ export const stepWords = {
     "les candidats, ceux qui peuvent encore être le vôtre. Les 18 autres sont écartés.",
   firstGather: (named) =>
     `Le programme ramasse les colonnes en un paquet, la ${named} au milieu. Le paquet a trois tiers${NBSP}: ` +
-    `dessus, les places 1 à 9${NBSP}; milieu, 10 à 18, les candidats${NBSP}; dessous, 19 à 27. Distribué ` +
-    `trois par ligne, chaque tiers fait trois lignes${NBSP}: le milieu tombe sur les lignes 4 à 6.`,
+    `dessus, places 1 à 9${NBSP}; milieu, 10 à 18, les candidats${NBSP}; dessous, 19 à 27. Distribué ` +
+    `trois par ligne, chaque tiers fait trois lignes${NBSP}: le milieu, les lignes 4 à 6.`,
   secondGrid: (named) =>
     `Les 9 candidats remplissent trois lignes entières, 4 à 6, surlignées${NBSP}: trois dans chaque ` +
     `colonne. Quelle que soit la colonne nommée, il en reste 3${NBSP}; vous avez nommé la colonne ` +
@@ -102,7 +101,7 @@ export const stepWords = {
       ? "C'est le vôtre, encadré."
       : `Le vôtre, ${number}, encadré, n'en est pas${NBSP}: voyez l'étape suivante.`,
   yourNumber:
-    `Le nombre révélé n'est pas le vôtre${NBSP}? Une réponse ne désignait pas sa colonne. Donnez votre ` +
+    `Ce n'est pas le vôtre${NBSP}? Une réponse ne désignait pas sa colonne. Donnez votre ` +
     `nombre, ou choisissez-le dans la 1re grille${NBSP}: chaque étape le suivra.`,
   threeQuestions:
     `Chaque réponse garde une colonne sur trois${NBSP}: elle divise les candidats par 3, de 27 à 9, puis 3, ` +
@@ -143,8 +142,8 @@ export const YOURS_SAID = ', votre nombre';
 
 // The packet between two grids, and after a third gather.
 export const packetCaption = (index) => `Le paquet entre la ${ORDINALS[index]} et la ${ORDINALS[index + 1]} grille`;
-export const LAST_PACKET = 'Le paquet du 3e ramassage';
-export const PACKET_LEGEND = `En petit, devant chaque nombre${NBSP}: sa place dans le paquet.`;
+export const LAST_PACKET = 'Le 3e paquet';
+export const PACKET_LEGEND = `En petit${NBSP}: la place de chaque nombre.`;
 export const GATHERED = 'Ramassé';
 export const DEALT = 'Distribué, trois par ligne';
 export const PLACE_WORD = 'place ';
@@ -194,33 +193,33 @@ const sumOf = (places) =>
     .replace(/ /g, NBSP);
 export const whatIfWords = (number) =>
   `Et si la colonne nommée allait dessus ou dessous${NBSP}? Votre 1re grille rejouée pour ` +
-  `votre ${number}, sa colonne nommée à chaque question (dessus vaut 0, milieu 1, dessous 2)${NBSP}:`;
+  `votre ${number}, sa colonne nommée (dessus vaut 0, milieu 1, dessous 2)${NBSP}:`;
 // The row number lands on from the places chosen, as a sum; readRow, the
 // row that the program reads, and named, the number it names there.
 export function whatIfSentence({ places, number, row, readRow, named }) {
   const sum = `${placesSaid(places)}${NBSP}: ${sumOf(places)}${NBSP}=${NBSP}${row}${NBSP}: votre ${number} `;
   return row === readRow
-    ? sum + `est sur la ${nth(readRow)} ligne de la colonne nommée, celle que le programme lit${NBSP}: il le nomme.`
-    : sum +
-        `serait sur la ${nth(row)} ligne de la colonne nommée${NBSP}; le programme, qui lit toujours ` +
-        `la ${nth(readRow)}, nommerait ${named}.`;
+    ? sum + `est sur la ${nth(readRow)} ligne, celle que lit le programme${NBSP}: il le nomme.`
+    : sum + `serait sur la ${nth(row)} ligne${NBSP}; le programme, qui lit la ${nth(readRow)}, nommerait ${named}.`;
 }
 
 export const CARDS_WORDS =
-  `Avec de vraies cartes, on ramasse une 3e fois, puis on compte depuis le dessus du paquet${NBSP}: ` +
-  `la carte est à la place 1 + 1er + 3 × 2e + 9 × 3e.`;
+  `Avec de vraies cartes, un 3e ramassage, puis on compte depuis le dessus${NBSP}: ` +
+  'place 1 + 1er + 3 × 2e + 9 × 3e.';
 export function cardsSentence({ places, number, place, row, readRow, named }) {
-  const read = row === readRow ? `celle que lit le programme` : `le programme, qui lit la ${nth(readRow)}, nommerait ${named}`;
+  const read =
+    row === readRow
+      ? `la ${nth(row)} ligne, celle que lit le programme`
+      : `la ${nth(row)} ligne${NBSP}; le programme, qui lit la ${nth(readRow)}, nommerait ${named}`;
   return (
     `${placesSaid(places)}${NBSP}: ${sumOf(places)}${NBSP}=${NBSP}${place}${NBSP}: votre ${number} est la ` +
-    `${nth(place)} carte du paquet. Sans ce 3e ramassage, il est sur la ${nth(row)} ligne${NBSP}: ${read}.`
+    `${nth(place)} carte. Avant, sur ${read}.`
   );
 }
 
-export const arrivalWords = (number) =>
-  `Le magicien fait l'inverse${NBSP}: il choisit d'abord où arrivera la carte, puis où mettre la ` +
-  `colonne nommée à chaque ramassage. Ce sont les chiffres en base 3 de l'arrivée moins 1, des ` +
-  `unités vers le haut. Pour votre ${number}${NBSP}:`;
+export const ARRIVAL_WORDS =
+  `À l'inverse, le magicien choisit d'abord où arrivera la carte${NBSP}: les chiffres en base 3 de ` +
+  `l'arrivée moins 1, des unités vers le haut, disent où mettre la colonne nommée.`;
 export const ARRIVAL_LABEL = `Arrivée voulue${NBSP}: `;
 export const ARRIVAL_ROWS = 'Une ligne de la 3e grille, en deux ramassages';
 export const ARRIVAL_PLACES = 'Une place du paquet, en trois ramassages';
@@ -230,10 +229,10 @@ export function arrivalSentence({ row, place }, places, { number, landed }) {
   const target = row || place;
   const digits = [...places].reverse().join('');
   const each = places.map((at, gather) => `${PLACES[at]} (${at}) au ${gather ? nth(gather + 1) : GATHERS[0]}`);
-  const where = row ? `sur la ${nth(landed)} ligne de la 3e grille` : `à la ${nth(landed)} place du paquet`;
+  const where = row ? `sur la ${nth(landed)} ligne` : `à la ${nth(landed)} place`;
   return (
     `${Capital(arrivalOption({ row, place }))}${NBSP}: ${target} − 1 = ${target - 1} = ` +
-    `${sumOf(places).slice(4)}, qui s'écrit ${digits} en base 3. Des unités vers le haut${NBSP}: ` +
-    `${each.join(', ')}. Votre ${number} arrive ${where}.`
+    `${sumOf(places).slice(4)}, soit ${digits} en base 3${NBSP}: ${each.join(', ')}. ` +
+    `Votre ${number} arrive ${where}.`
   );
 }

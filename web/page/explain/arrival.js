@@ -8,7 +8,6 @@ import * as Words from '../words.js';
 import { placesFor } from './base3.js';
 import { bringIntoView, element } from './dom.js';
 import { drawLastPacket, drawReplay } from './replay_view.js';
-import { followedWords } from './yours.js';
 
 const ROWS = 9;
 const PLACES = 27;
@@ -54,5 +53,5 @@ export function arrivalStep(game, { followed, say }) {
     say(said.textContent);
     bringIntoView(said);
   });
-  return { words: followedWords(followed, Words.arrivalWords), parts: [field, figure, said], kind: 'what-if' };
+  return { words: element('p', {}, Words.ARRIVAL_WORDS), parts: [field, figure, said], kind: 'what-if' };
 }
