@@ -144,6 +144,44 @@ const offScreen = (page) =>
     };
   });
 
+// The number followed as shown: every text inside its frame (the number,
+// its place in a packet, "vous") within the frame's inner edge, and the
+// number clear of "vous"; what is not, as a line each.
+const coveredMarks = (page) =>
+  page.evaluate(() => {
+    const rects = (node) => {
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      return [...range.getClientRects()].filter((rect) => rect.width > 0);
+    };
+    const marks = [...document.querySelectorAll('#explanation .yours')].filter((node) => node.getClientRects().length);
+    return marks.flatMap((holder) => {
+      const box = holder.getBoundingClientRect();
+      const inset = Math.max(0, -parseFloat(getComputedStyle(holder).outlineOffset));
+      const walker = document.createTreeWalker(holder, NodeFilter.SHOW_TEXT);
+      const faults = [];
+      const word = rects(holder.querySelector('.yours-label .word'));
+      for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+        if (text.parentElement.closest('.visually-hidden')) continue;
+        const isWord = !!text.parentElement.closest('.yours-label');
+        for (const rect of rects(text)) {
+          const inside =
+            rect.left >= box.left + inset - 0.5 &&
+            rect.right <= box.right - inset + 0.5 &&
+            rect.top >= box.top + inset - 0.5 &&
+            rect.bottom <= box.bottom - inset + 0.5;
+          // (A text's box is its font's whole height: a pixel of it over
+          // the other's is no glyph over a glyph.)
+          const overWord =
+            !isWord &&
+            word.some((other) => rect.bottom > other.top + 1 && rect.top < other.bottom - 1 && rect.right > other.left && rect.left < other.right);
+          if (!inside || overWord) faults.push(`${holder.dataset.number}: "${text.data}" ${inside ? 'under "vous"' : 'under the frame'}`);
+        }
+      }
+      return faults;
+    });
+  });
+
 // The section as the accessibility tree has it.
 const readTree = async (page) =>
   page.chromium.accessibility.snapshot({ root: await page.chromium.$('#explanation'), interestingOnly: false });
@@ -300,6 +338,9 @@ async function checkFollowed(page, { grids, answers, chosen }, number) {
   const words = await page.evaluate(() =>
     [...document.querySelectorAll('#explanation .step')].map((step) => step.querySelector('h3 + p').textContent),
   );
+  // French ordinals: 1re, 1er, never "1e".
+  const text = await page.evaluate(() => document.getElementById('explanation').innerText);
+  assert.doesNotMatch(text, /\b1e\b/, 'an ordinal written 1e');
   assert.ok(plain(words[4]).endsWith(plain(Words.stepWords.revealedYours(number, chosen))), words[4]);
   GRID_STEPS.slice(0, 2).forEach((step, at) => {
     const kept = stillCandidate(grids, answers, number, at);
@@ -624,6 +665,7 @@ test('"Avec de vraies cartes" and "À l\'envers": a third gather, and arrivals c
     await page.waitFor((words) => document.querySelector('#explanation .step:not([hidden]) .said').textContent.startsWith(words), Words.arrivalOption(target).replace(/^./, (letter) => letter.toUpperCase()));
     shown = await readReplay(page, ARRIVAL);
     assert.equal(shown.said, arrival(target, shown), key);
+    assert.doesNotMatch(shown.said, /\b1e\b/, 'an ordinal written 1e');
     assert.ok(plain(await lastSaid(page)).endsWith(shown.said), 'said as it changes');
   }
   for (const target of [{ place: 14 }, { place: 16 }, { row: 7 }, { row: 9 }, { place: 1 }]) {
@@ -703,6 +745,7 @@ for (const [name, viewport] of [
       await changeReplay(page, viewport, step);
       const seen = await offScreen(page);
       assert.deepEqual(seen.off, [], `step ${step}: whole on screen`);
+      assert.deepEqual(await coveredMarks(page), [], `step ${step}: the number followed uncovered`);
       if (viewport === PROJECTOR) {
         assert.ok(seen.smallest === null || seen.smallest >= 18, `step ${step}: numbers at ${seen.smallest}px`);
         assert.ok(seen.smallestText.size >= 14, `step ${step}: text at ${JSON.stringify(seen.smallestText)}`);
@@ -985,6 +1028,7 @@ test('by taps on a 320-px phone: nothing sideways, a number tapped in the grid',
   // The thirds of the two packets and of the one a third gather makes.
   assert.deepEqual(layout.columnsPerBlock, Array(9).fill(1), 'each block of 9 one under another');
   assert.deepEqual(layout.spilling, [], 'nothing wider than its place');
+  assert.deepEqual(await coveredMarks(page), [], 'the number followed uncovered');
   assert.equal(layout.candidates.length, 9 + 3 + 1);
   assert.ok(layout.candidates.every((cell) => cell.bold && cell.ring >= 2), 'candidates bold and ringed');
   assert.ok(layout.others.every((cell) => cell.ring === 0), 'the others not ringed');
@@ -1026,6 +1070,7 @@ for (const engine of engines.filter((engine) => engine.name !== 'chromium')) {
           await changeReplay(page, viewport, step);
           const seen = await offScreen(page);
           assert.deepEqual(seen.off, [], `step ${step}`);
+          assert.deepEqual(await coveredMarks(page), [], `step ${step}: the number followed uncovered`);
           if (viewport === PROJECTOR) assert.ok(seen.smallestText.size >= 14, `step ${step}: ${JSON.stringify(seen.smallestText)}`);
         }
       });
