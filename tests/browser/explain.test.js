@@ -619,7 +619,7 @@ test('"Et si…": each of the 9 combinations, by click and by keyboard, for the 
   assert.equal(shown.said, expected(other, [MIDDLE, 0], shown));
 });
 
-test('"Avec de vraies cartes" and "À l\'envers": a third gather, and arrivals chosen by keyboard', async (t) => {
+test('"De vraies cartes" and "L\'arrivée d\'abord": a third gather, and arrivals chosen by keyboard', async (t) => {
   const page = await shared.open(t);
   const game = await playToExplanation(page);
   const number = game.chosen;

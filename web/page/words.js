@@ -36,8 +36,8 @@ export const EXPLANATION_TITLE = "Comment je l'ai trouvé";
 export const EXPLANATION_ARRIVED = `${EXPLANATION_TITLE}${NBSP}: l'explication est sous la console.`;
 // Ordinals as the explanation writes them, feminine (une ligne, une place,
 // une grille, une réponse) but for a gather.
-export const nth = (count) => (count === 1 ? '1re' : `${count}e`);
-export const ORDINALS = [1, 2, 3].map(nth);
+const nth = (count) => (count === 1 ? '1re' : `${count}e`);
+const ORDINALS = [1, 2, 3].map(nth);
 export const gridCaption = (index) => `${ORDINALS[index]} grille`;
 
 export const PREVIOUS = 'Précédent';
@@ -67,13 +67,15 @@ export const STEP_TITLES = [
 export const PLACES = ['dessus', 'milieu', 'dessous'];
 export const GATHERS = ['1er ramassage', '2e ramassage', '3e ramassage'];
 const Capital = (word) => `${word[0].toUpperCase()}${word.slice(1)}`;
+// A formula, unbroken from one line to the next.
+const unbroken = (formula) => formula.replace(/ /g, NBSP);
 
 // The number followed (the one revealed, or the one the player gave), in
 // the words of a step: among a grid's candidates or not; in a packet, its
 // place, 9 for each third above it plus its row, and the row it falls on.
 export const yoursInGrid = (number, kept) => `Votre ${number}, encadré, ${kept ? 'en est' : "n'en est pas"}.`;
 export function yoursInPacket({ number, row, third, place, nextRow }) {
-  const sum = third ? `${9 * third} + ${row} = ${place}` : String(place);
+  const sum = third ? unbroken(`${9 * third} + ${row} = ${place}`) : String(place);
   return `Votre ${number}, ${nth(row)} de sa colonne, a la place ${sum}${NBSP}: il tombe sur la ligne ${nextRow}.`;
 }
 
@@ -105,7 +107,8 @@ export const stepWords = {
     `nombre, ou choisissez-le dans la 1re grille${NBSP}: chaque étape le suivra.`,
   threeQuestions:
     `Chaque réponse garde une colonne sur trois${NBSP}: elle divise les candidats par 3, de 27 à 9, puis 3, ` +
-    `puis 1. D'où trois questions, car 27 = 3 × 3 × 3. Avec 81 nombres, 3 × 3 × 3 × 3, il en faudrait ` +
+    `puis 1. D'où trois questions, car ${unbroken('27 = 3 × 3 × 3')}. Avec 81 nombres, ` +
+    `${unbroken('3 × 3 × 3 × 3')}, il en faudrait ` +
     'quatre, et avec 9 nombres, deux.',
   // row: where the number revealed stood in the second grid.
   whyRow5: (revealed, row) => {
@@ -122,7 +125,7 @@ export const stepWords = {
   },
   base3:
     `Comptez dessus 0, milieu 1, dessous 2${NBSP}: la ligne moins 1 vaut le 1er ramassage plus 3 fois le ` +
-    `2e. Dans votre partie, milieu deux fois${NBSP}: 5 − 1 = 4 = 1 + 3 × 1. C'est écrire 4 en base 3, ` +
+    `2e. Dans votre partie, milieu deux fois${NBSP}: ${unbroken('5 − 1 = 4 = 1 + 3 × 1')}. C'est écrire 4 en base 3, ` +
     `avec les seuls chiffres 0, 1 et 2, chaque rang valant trois fois celui de sa droite (en base 10, ` +
     `dix fois)${NBSP}: 4 s'écrit 11. Le 2e ramassage donne le chiffre des trois, le 1er celui des unités.`,
 };
@@ -186,11 +189,8 @@ const placesSaid = (places) => {
   const last = words.pop();
   return `${Capital([...words, ''].join(', ')).replace(/, $/, '')}, puis ${last}`;
 };
-// A sum, unbroken from one line to the next.
 const sumOf = (places) =>
-  [`1 + ${places[0]} + 3 × ${places[1]}`, ...(places.length > 2 ? [`9 × ${places[2]}`] : [])]
-    .join(' + ')
-    .replace(/ /g, NBSP);
+  unbroken([`1 + ${places[0]} + 3 × ${places[1]}`, ...(places.length > 2 ? [`9 × ${places[2]}`] : [])].join(' + '));
 export const whatIfWords = (number) =>
   `Et si la colonne nommée allait dessus ou dessous${NBSP}? Votre 1re grille rejouée pour ` +
   `votre ${number}, sa colonne nommée (dessus vaut 0, milieu 1, dessous 2)${NBSP}:`;
@@ -231,7 +231,7 @@ export function arrivalSentence({ row, place }, places, { number, landed }) {
   const each = places.map((at, gather) => `${PLACES[at]} (${at}) au ${gather ? nth(gather + 1) : GATHERS[0]}`);
   const where = row ? `sur la ${nth(landed)} ligne` : `à la ${nth(landed)} place`;
   return (
-    `${Capital(arrivalOption({ row, place }))}${NBSP}: ${target} − 1 = ${target - 1} = ` +
+    `${Capital(arrivalOption({ row, place }))}${NBSP}: ${unbroken(`${target} − 1 = ${target - 1} = `)}` +
     `${sumOf(places).slice(4)}, soit ${digits} en base 3${NBSP}: ${each.join(', ')}. ` +
     `Votre ${number} arrive ${where}.`
   );
