@@ -2,7 +2,7 @@
 // send it, within 54,500 bytes, what a phone on a slow network loads in a
 // few seconds. bench/run gives the figures file by file. The budget was
 // 50,000; the explanation's twelve steps, which teach the rule and not
-// only the game, added 4,500: their words (about 1,600 in the script and
+// only the game, added about 4,550: their words (about 1,600 in the script and
 // 500 in "Comment ça marche"), the code of the number followed, the third
 // gather and the arrival chosen (about 2,000), and their style (about 400).
 //
