@@ -1,12 +1,15 @@
 // "Comment je l'ai trouvé" in headless Chromium: the cue that names it at
 // the reveal and at the end of a run, on a laptop, a phone and a phone held
 // sideways; its steps walked with Précédent and Suivant by keyboard, click
-// and tap, each whole on a projector's screen (960 x 540) and a phone's; the
-// grids and packets as a screen reader gets them (the accessibility tree,
-// all steps shown with "Tout voir"); the player's number given by keyboard
-// or by a tap, its sentence in view at every size; "Et si…" set to each of
-// its 9 combinations and held against a replay checked here; axe-core in
-// both themes.
+// and tap, and with a presenter's keys, each whole on a projector's screen
+// (960 x 540) and a phone's, its text large enough to read from the back
+// of a room; the buttons in view while a step scrolls on a phone held
+// sideways and at 200 % zoom; the grids and packets as a screen reader
+// gets them (the accessibility tree, all steps shown with "Tout voir"),
+// the number followed marked in each; the player's number given by
+// keyboard or by a tap, its sentence in view at every size; "Et si…", "Avec
+// de vraies cartes" and "À l'envers" held against a following of the
+// number done here; axe-core in both themes.
 //
 // Run by make test-web: node --test tests/browser/explain.test.js
 // Screenshots go to build-web/explanation-*.png.
@@ -31,10 +34,22 @@ const { EXPLANATION_TITLE: TITLE, STEP_TITLES: TITLES, PLACES } = Words;
 const STEPS = TITLES.length;
 const heading = (step) => plain(Words.stepHeading(step, STEPS, TITLES[step - 1]));
 const MIDDLE = 1;
+const READ_ROW = 5;
+// The steps with something to do: the grids (1, 3, 5) and packets (2, 4)
+// of the game, the number given, and the three replays.
+const GRID_STEPS = [1, 3, 5];
+const PACKET_STEPS = [2, 4];
+const YOUR_NUMBER = 6;
+const WHAT_IF = 10;
+const CARDS = 11;
+const ARRIVAL = 12;
+const inStep = (step, selector = '') => `#explanation section[aria-labelledby="step-${step}"] ${selector}`;
 
 const LAPTOP = { width: 1280, height: 800 };
 const PROJECTOR = { width: 960, height: 540 };
 const SIDEWAYS = { width: 740, height: 360, phone: true };
+// A laptop's 1280 x 800 at 200 % zoom: fewer CSS pixels, more device pixels.
+const ZOOMED = { width: 640, height: 400, deviceScaleFactor: 2 };
 
 const shared = useBrowser();
 
@@ -117,10 +132,55 @@ const offScreen = (page) =>
       return box.top < -1 || box.left < 0 || box.bottom > view.height + 1 || box.right > view.width;
     });
     const numbers = [...step.querySelectorAll('td[data-number], .places > li, .deal tbody td')];
+    const size = (node) => parseFloat(getComputedStyle(node).fontSize);
+    // Every text shown: an element with words of its own, not hidden.
+    const texts = seen.filter(
+      (node) => size(node) > 0 && [...node.childNodes].some((child) => child.nodeType === 3 && child.data.trim()),
+    );
+    const smallest = Math.min(...texts.map(size));
     return {
       off: off.map((node) => `${node.tagName} ${node.className} ${node.textContent.slice(0, 40)}`),
-      smallest: Math.min(...numbers.map((node) => parseFloat(getComputedStyle(node).fontSize))),
+      smallest: numbers.length ? Math.min(...numbers.map(size)) : null,
+      smallestText: { size: smallest, at: texts.filter((node) => size(node) === smallest).map((node) => node.textContent.slice(0, 20)) },
     };
+  });
+
+// The number followed as shown: every text inside its frame (the number,
+// its place in a packet, "vous") within the frame's inner edge, and the
+// number clear of "vous"; what is not, as a line each.
+const coveredMarks = (page) =>
+  page.evaluate(() => {
+    const rects = (node) => {
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      return [...range.getClientRects()].filter((rect) => rect.width > 0);
+    };
+    const marks = [...document.querySelectorAll('#explanation .yours')].filter((node) => node.getClientRects().length);
+    return marks.flatMap((holder) => {
+      const box = holder.getBoundingClientRect();
+      const inset = Math.max(0, -parseFloat(getComputedStyle(holder).outlineOffset));
+      const walker = document.createTreeWalker(holder, NodeFilter.SHOW_TEXT);
+      const faults = [];
+      const word = rects(holder.querySelector('.yours-label .word'));
+      for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+        if (text.parentElement.closest('.visually-hidden')) continue;
+        const isWord = !!text.parentElement.closest('.yours-label');
+        for (const rect of rects(text)) {
+          const inside =
+            rect.left >= box.left + inset - 0.5 &&
+            rect.right <= box.right - inset + 0.5 &&
+            rect.top >= box.top + inset - 0.5 &&
+            rect.bottom <= box.bottom - inset + 0.5;
+          // (A text's box is its font's whole height: a pixel of it over
+          // the other's is no glyph over a glyph.)
+          const overWord =
+            !isWord &&
+            word.some((other) => rect.bottom > other.top + 1 && rect.top < other.bottom - 1 && rect.right > other.left && rect.left < other.right);
+          if (!inside || overWord) faults.push(`${holder.dataset.number}: "${text.data}" ${inside ? 'under "vous"' : 'under the frame'}`);
+        }
+      }
+      return faults;
+    });
   });
 
 // The section as the accessibility tree has it.
@@ -159,7 +219,7 @@ async function checkGrids(page, { chosen, grids }) {
   assert.equal(tree.role, 'region');
   assert.equal(tree.name, TITLE);
   assert.deepEqual(stepRegions(tree).map((region) => plain(region.name)), TITLES.map((_, at) => heading(at + 1)));
-  const counts = [1, 3, 5].map((step, index) => {
+  const counts = GRID_STEPS.map((step, index) => {
     const tables = all(stepRegion(tree, step), 'table').map(readTable);
     assert.equal(tables.length, 1, `one grid in step ${step}`);
     const [table] = tables;
@@ -171,7 +231,7 @@ async function checkGrids(page, { chosen, grids }) {
     );
     assert.deepEqual(table.rows, Array.from({ length: 9 }, (_, row) => `Ligne ${row + 1}`));
     assert.deepEqual(table.cells.map((name) => Number.parseInt(name, 10)), grids[index].flat());
-    const candidates = table.cells.filter((name) => /, candidat$/.test(name)).map(Number.parseFloat);
+    const candidates = table.cells.filter((name) => /, candidat\b/.test(name)).map(Number.parseFloat);
     assert.ok(candidates.includes(chosen), `${chosen} in ${candidates}`);
     return candidates.length;
   });
@@ -182,31 +242,35 @@ async function checkGrids(page, { chosen, grids }) {
 // the column named, the rows banded (4 to 6, then 5) holding the candidates
 // of the step before, those left ringed, and the number revealed.
 async function checkGridWords(page, { grids, answers, chosen }) {
-  const steps = await page.evaluate(() =>
-    [1, 3, 5].map((step) => {
-      const region = document.querySelectorAll('#explanation .step')[step - 1];
-      const rows = [...region.querySelectorAll('tbody tr')];
-      return {
-        words: region.querySelector('h3 + p').textContent.replace(/\s+/g, ' '),
-        band: rows.flatMap((row, at) => (row.classList.contains('band') ? [at + 1] : [])),
-        ringed: [...region.querySelectorAll('.candidate')].map((cell) => Number(cell.dataset.number)),
-      };
-    }),
+  const steps = await page.evaluate(
+    (steps) =>
+      steps.map((step) => {
+        const region = document.querySelectorAll('#explanation .step')[step - 1];
+        const rows = [...region.querySelectorAll('tbody tr')];
+        return {
+          words: region.querySelector('h3 + p').textContent.replace(/\s+/g, ' '),
+          band: rows.flatMap((row, at) => (row.classList.contains('band') ? [at + 1] : [])),
+          ringed: [...region.querySelectorAll('.candidate')].map((cell) => Number(cell.dataset.number)),
+        };
+      }),
+    GRID_STEPS,
   );
   const candidates = (at) =>
     grids[0].flat().filter((number) => stillCandidate(grids, answers, number, at));
   steps.forEach(({ words, band, ringed }, at) => {
-    assert.match(words, new RegExp(`nommé la colonne ${answers[at]} :`), `step ${2 * at + 1}`);
-    assert.deepEqual(ringed.sort(), candidates(at).sort(), `step ${2 * at + 1}: ringed`);
-    assert.deepEqual(band, [[], [4, 5, 6], [5]][at], `step ${2 * at + 1}: banded`);
+    const step = GRID_STEPS[at];
+    assert.match(words, new RegExp(`nommé la colonne ${answers[at]} :`), `step ${step}`);
+    assert.deepEqual(ringed.sort(), candidates(at).sort(), `step ${step}: ringed`);
+    assert.deepEqual(band, [[], [4, 5, 6], [5]][at], `step ${step}: banded`);
     if (at > 0) {
       const rowOf = (number) => grids[at].findIndex((row) => row.includes(number)) + 1;
       const earlier = candidates(at - 1).map(rowOf);
-      assert.ok(earlier.every((row) => band.includes(row)), `step ${2 * at + 1}: ${earlier} in ${band}`);
-      assert.match(words, new RegExp(`${earlier.length} candidats sont sur (la ligne|les lignes) ${band[0]}`));
+      assert.ok(earlier.every((row) => band.includes(row)), `step ${step}: ${earlier} in ${band}`);
+      const rows = band.length > 1 ? `${band[0]} à ${band.at(-1)}` : `la ligne ${band[0]}`;
+      assert.match(words, new RegExp(`${earlier.length} candidats (sont sur|remplissent) .*${rows}`), `step ${step}`);
     }
   });
-  assert.match(steps[2].words, new RegExp(`${chosen}, est le nombre révélé`));
+  assert.match(steps[2].words, new RegExp(`${chosen}, au milieu de la colonne, est le nombre révélé`));
 }
 
 // Whether a number is still a candidate after answer at of a game played
@@ -214,12 +278,12 @@ async function checkGridWords(page, { grids, answers, chosen }) {
 const stillCandidate = (grids, answers, number, at) =>
   grids.slice(0, at + 1).every((grid, index) => columnOf(grid, number) === answers[index]);
 
-// Each packet as heard in its step: its name, its blocks (their name and
-// what each place says), and its deal, row by row; checked against the
-// grids.
-async function checkPackets(page, grids, answers) {
+// Each packet as heard in its step: its name, its thirds (their name and
+// what each place says) and its deal, row by row, the number followed
+// named as the player's; checked against the grids.
+async function checkPackets(page, grids, answers, followed) {
   const tree = await readTree(page);
-  [2, 4].forEach((step, at) => {
+  PACKET_STEPS.forEach((step, at) => {
     const [figure] = all(stepRegion(tree, step), 'figure');
     assert.equal(figure.name, Words.packetCaption(at));
     const blocks = all(figure, 'list')[0]
@@ -233,12 +297,14 @@ async function checkPackets(page, grids, answers) {
       .map((row) => [said(all(row, 'rowheader')[0]), ...all(row, 'cell').map(said)]);
     const [grid, next] = [grids[at], grids[at + 1]];
     const heard = (number, place) =>
-      `place ${place} : ${number}` + (stillCandidate(grids, answers, number, at) ? ', candidat' : '');
+      `place ${place} : ${number}` +
+      (stillCandidate(grids, answers, number, at) ? ', candidat' : '') +
+      (number === followed ? ', votre nombre' : '');
     const numbers = next.flat();
     const order = gatheredOrder(grid, next);
     assert.equal(order[1], answers[at], 'the named column in the middle');
     const expected = order.map((column, index) => ({
-      name: plain(Words.blockName({ column, from: index * 9 + 1, to: index * 9 + 9 }, answers[at])),
+      name: plain(Words.blockName({ column, from: index * 9 + 1, to: index * 9 + 9 }, index, answers[at])),
       places: numbers.slice(index * 9, index * 9 + 9).map((number, place) => heard(number, index * 9 + place + 1)),
     }));
     assert.deepEqual(blocks, expected, `packet ${at + 1}`);
@@ -247,6 +313,45 @@ async function checkPackets(page, grids, answers) {
       ...row.map((number, column) => heard(number, index * 3 + column + 1)),
     ]);
     assert.deepEqual(deal, rows, `packet ${at + 1} dealt`);
+  });
+}
+
+// The number followed in each step, as its text is read: every grid, and
+// every packet's thirds and deal, name it as the player's, and nothing
+// else; a step of the game says where it is, found here from the grids (a
+// packet is the next grid read row by row). Steps 7 to 9, the rule, show
+// no grid.
+async function checkFollowed(page, { grids, answers, chosen }, number) {
+  const tree = await readTree(page);
+  const heardMarked = (holders) =>
+    holders.filter((holder) => /, votre nombre$/.test(said(holder))).map((holder) => parseInt(said(holder).replace(/^place \d+ : /, ''), 10));
+  const marks = stepRegions(tree).map((region) => {
+    const tables = all(region, 'table').filter((table) => all(table, 'rowheader').length === 9);
+    const thirds = all(region, 'figure').map((figure) =>
+      all(all(figure, 'list')[0], 'listitem').flatMap((third) => all(all(third, 'list')[0], 'listitem')),
+    );
+    return [...tables.map((table) => all(table, 'cell')), ...thirds].map(heardMarked);
+  });
+  marks.forEach((each, at) => each.forEach((numbers) => assert.deepEqual(numbers, [number], `step ${at + 1}`)));
+  const shown = marks.map((each) => each.length > 0);
+  assert.deepEqual(shown, TITLES.map((_, at) => ![7, 8, 9].includes(at + 1)), 'marked in every step with a grid');
+
+  const words = await page.evaluate(() =>
+    [...document.querySelectorAll('#explanation .step')].map((step) => step.querySelector('h3 + p').textContent),
+  );
+  // French ordinals: 1re, 1er, never "1e".
+  const text = await page.evaluate(() => document.getElementById('explanation').innerText);
+  assert.doesNotMatch(text, /\b1e\b/, 'an ordinal written 1e');
+  assert.ok(plain(words[4]).endsWith(plain(Words.stepWords.revealedYours(number, chosen))), words[4]);
+  GRID_STEPS.slice(0, 2).forEach((step, at) => {
+    const kept = stillCandidate(grids, answers, number, at);
+    assert.ok(plain(words[step - 1]).endsWith(plain(Words.yoursInGrid(number, kept))), `step ${step}: ${words[step - 1]}`);
+  });
+  PACKET_STEPS.forEach((step, at) => {
+    const row = grids[at].findIndex((cells) => cells.includes(number)) + 1;
+    const place = grids[at + 1].flat().indexOf(number) + 1;
+    const where = { number, row, place, third: Math.floor((place - 1) / 9), nextRow: Math.ceil(place / 3) };
+    assert.ok(plain(words[step - 1]).endsWith(plain(Words.yoursInPacket(where))), `step ${step}: ${words[step - 1]}`);
   });
 }
 
@@ -273,7 +378,7 @@ function numbersToGive(grids, answers) {
 // the step "votre nombre".
 async function readAnswer(page) {
   const tree = await readTree(page);
-  const region = stepRegion(tree, 6);
+  const region = stepRegion(tree, YOUR_NUMBER);
   const statuses = all(region, 'status').map(said);
   const marked = all(region, 'table')
     .map(readTable)
@@ -351,47 +456,115 @@ for (const [name, viewport] of [
   });
 }
 
-// The replayed grids on show in "Et si…", the row marked in the last, the
-// sentence and the number followed.
-const readWhatIf = (page) =>
-  page.evaluate(() => {
-    const step = document.querySelector('#explanation .what-if');
-    const tables = [...step.querySelectorAll('table')];
+// What a replay step shows: its grids, row by row, the row banded in the
+// last, the numbers marked, its packet's thirds (each a list of numbers),
+// the choices checked, its words and its sentence.
+const readReplay = (page, step) =>
+  page.evaluate((selector) => {
+    const region = document.querySelector(selector);
+    const text = (node) => node.textContent.replace(/\s+/g, ' ');
+    const tables = [...region.querySelectorAll('table.grid')];
     const grids = tables.map((table) =>
       [...table.tBodies[0].rows].map((row) => [...row.cells].slice(1).map((cell) => Number(cell.dataset.number))),
     );
-    const band = [...tables[2].tBodies[0].rows].findIndex((row) => row.classList.contains('band')) + 1;
-    const yours = tables.map((table) => Number(table.querySelector('.yours').dataset.number));
-    const checked = [...step.querySelectorAll('fieldset')].map((set) => set.querySelector(':checked').value);
-    const words = step.querySelector('h3 + p').textContent.replace(/\s+/g, ' ');
-    return { grids, band, yours, checked, words, said: step.querySelector('.said').textContent.replace(/\s+/g, ' ') };
-  });
+    const rows = [...tables.at(-1).tBodies[0].rows];
+    return {
+      grids,
+      band: rows.findIndex((row) => row.classList.contains('band')) + 1,
+      yours: [...region.querySelectorAll('.yours')].map((node) => Number(node.dataset.number)),
+      thirds: [...region.querySelectorAll('.packet .places')].map((list) =>
+        [...list.children].map((item) => Number(item.dataset.number)),
+      ),
+      checked: [...region.querySelectorAll('input:checked')].map((radio) => radio.value),
+      words: text(region.querySelector('h3 + p')),
+      said: text(region.querySelector('.said')),
+    };
+  }, inStep(step));
 
-// What "Et si…" shows for number with the named column at places (0 on top,
-// 1 in the middle, 2 at the bottom), checked against the game: the first
-// grid is the game's; each next one is the one before gathered whole column
-// by whole column, the column holding number (the one a truthful player
-// names) at its place and the other two in the order the program took them;
-// and the number's row in the last, followed here, is the one marked and
-// the one the sentence sums up.
-function checkReplay(shown, game, number, places) {
-  const what = `${number} at ${places.map((place) => PLACES[place])}`;
-  const programOrders = [0, 1].map((at) => gatheredOrder(game.grids[at], game.grids[at + 1]));
-  assert.deepEqual(shown.grids[0], game.grids[0], `${what}: the first grid`);
-  assert.deepEqual(shown.yours, [number, number, number], `${what}: marked`);
-  for (const at of [0, 1]) {
-    const order = gatheredOrder(shown.grids[at], shown.grids[at + 1]);
-    const named = columnOf(shown.grids[at], number);
-    assert.equal(order[places[at]], named, `${what}: gather ${at + 1}`);
-    const others = (columns) => columns.filter((column) => column !== named);
-    assert.deepEqual(others(order), others(programOrders[at]), `${what}: the other columns`);
+const CODES = [0, 1, 2];
+const COMBINATIONS = (gathers) =>
+  gathers === 2 ? CODES.flatMap((c1) => CODES.map((c2) => [c1, c2])) : CODES.flatMap((c1) => CODES.flatMap((c2) => CODES.map((c3) => [c1, c2, c3])));
+
+// Where number goes from grid when its column is put in third code of each
+// packet: a number in row r of a column put in third c has place 9 c + r,
+// and place p is dealt to row ceil(p / 3), column (p - 1) mod 3 + 1. Its
+// row and column in each grid, and its place in each packet.
+function followNumber(grid, number, codes) {
+  let row = grid.findIndex((cells) => cells.includes(number)) + 1;
+  let column = columnOf(grid, number);
+  const path = [{ row, column }];
+  const places = codes.map((code) => {
+    const place = 9 * code + row;
+    row = Math.ceil(place / 3);
+    column = ((place - 1) % 3) + 1;
+    path.push({ row, column });
+    return place;
+  });
+  return { path, places };
+}
+
+// What a replay shows for number with the named column at codes (0 on top,
+// 1 in the middle, 2 at the bottom), checked against the game and the
+// number followed here: the first grid is the game's; each next one is the
+// one before gathered whole column by whole column, the column holding
+// number (the one a truthful player names) at its third and the other two
+// in the order the program took them; a third gather's packet is the third
+// grid's columns, the others left to right. Returns what the sentence
+// says: the row, the place after a third gather, and the number the program
+// names (the middle of the column named last).
+function checkReplay(shown, game, number, codes) {
+  const what = `${number} at ${codes.map((code) => PLACES[code])}`;
+  const { path, places } = followNumber(game.grids[0], number, codes);
+  const { row, column } = path[2];
+  const third = shown.grids.at(-1);
+  if (shown.grids.length === 3) {
+    const programOrders = [0, 1].map((at) => gatheredOrder(game.grids[at], game.grids[at + 1]));
+    assert.deepEqual(shown.grids[0], game.grids[0], `${what}: the first grid`);
+    for (const at of [0, 1]) {
+      const order = gatheredOrder(shown.grids[at], shown.grids[at + 1]);
+      const named = columnOf(shown.grids[at], number);
+      assert.equal(order[codes[at]], named, `${what}: gather ${at + 1}`);
+      const others = (columns) => columns.filter((each) => each !== named);
+      assert.deepEqual(others(order), others(programOrders[at]), `${what}: the other columns`);
+      const next = path[at + 1];
+      assert.equal(shown.grids[at + 1][next.row - 1][next.column - 1], number, `${what}: grid ${at + 2}`);
+    }
   }
-  const row = shown.grids[2].findIndex((cells) => cells.includes(number)) + 1;
-  assert.equal(row, 1 + places[0] + 3 * places[1], what);
+  assert.equal(third[row - 1][column - 1], number, `${what}: row ${row}`);
   assert.equal(shown.band, row, `${what}: the row marked`);
-  assert.deepEqual(shown.checked, places.map((place) => PLACES[place]));
-  assert.equal(shown.said, plain(Words.whatIfSentence(places, row, 5)), what);
-  assert.match(shown.words, new RegExp(`pour votre ${number} `));
+  assert.deepEqual(shown.yours, Array(shown.grids.length + shown.thirds.flat().length / 27).fill(number), `${what}: marked`);
+  if (codes.length === 3) {
+    const order = [1, 2, 3].filter((each) => each !== column);
+    order.splice(codes[2], 0, column);
+    assert.deepEqual(shown.thirds, order.map((each) => third.map((cells) => cells[each - 1])), `${what}: the packet`);
+    assert.equal(shown.thirds.flat()[places[2] - 1], number, `${what}: place ${places[2]}`);
+  }
+  return { row, place: places[2], named: third[READ_ROW - 1][column - 1] };
+}
+
+// The placements that lead number to a target, { row } or { place }, found
+// here by following it through every combination.
+function codesTo(grid, number, target) {
+  const gathers = target.row ? 2 : 3;
+  return COMBINATIONS(gathers).find((codes) => {
+    const { path, places } = followNumber(grid, number, codes);
+    return target.row ? path[2].row === target.row : places[2] === target.place;
+  });
+}
+
+// A choice of the radios of step at codes, by clicks; its sentence waited
+// for and heard.
+async function choose(page, step, codes) {
+  for (const [at, code] of codes.entries()) {
+    await press(page, DESKTOP, inStep(step, `fieldset:nth-of-type(${at + 1}) label`), code);
+  }
+  await page.waitFor(
+    ({ selector, checked }) => [...document.querySelectorAll(selector)].map((radio) => radio.value).join() === checked,
+    { selector: inStep(step, 'input:checked'), checked: codes.map((code) => PLACES[code]).join() },
+  );
+  const shown = await readReplay(page, step);
+  assert.ok(plain(await lastSaid(page)).endsWith(shown.said), 'said as it changes');
+  return shown;
 }
 
 test('"Et si…": each of the 9 combinations, by click and by keyboard, for the number revealed and another', async (t) => {
@@ -399,50 +572,142 @@ test('"Et si…": each of the 9 combinations, by click and by keyboard, for the 
   const game = await playToExplanation(page);
   await press(page, DESKTOP, '#explanation-cue');
   await checkTakenThere(page);
-  for (let step = 2; step <= STEPS; step++) await turn(page, DESKTOP, 1, step);
+  for (let step = 2; step <= WHAT_IF; step++) await turn(page, DESKTOP, 1, step);
 
+  const expected = (number, codes, shown) => {
+    const { row, named } = checkReplay(shown, game, number, codes);
+    assert.deepEqual(shown.checked, codes.map((code) => PLACES[code]));
+    assert.match(shown.words, new RegExp(`pour votre ${number},`));
+    return plain(Words.whatIfSentence({ places: codes, number, row, readRow: READ_ROW, named }));
+  };
   const number = game.chosen;
-  let shown = await readWhatIf(page);
-  checkReplay(shown, game, number, [MIDDLE, MIDDLE]);
+  let shown = await readReplay(page, WHAT_IF);
+  assert.equal(shown.said, expected(number, [MIDDLE, MIDDLE], shown));
   assert.deepEqual(shown.grids, game.grids, 'the middle twice: the game played');
 
   // The first gather's choice clicked; the second's by arrow keys, Tab
   // having gone from the first group to the second's checked button.
   let second = MIDDLE;
-  for (const first of [0, 1, 2]) {
-    for (const wanted of [0, 1, 2]) {
-      await press(page, DESKTOP, '.choices fieldset:first-child label', first);
+  for (const first of CODES) {
+    for (const wanted of CODES) {
+      await press(page, DESKTOP, inStep(WHAT_IF, 'fieldset:first-child label'), first);
       await page.press('Tab');
       for (; second !== wanted; second = (second + 1) % 3) await page.press('ArrowRight');
-      const places = [first, wanted];
-      shown = await page.waitFor(
-        (checked) => {
-          const step = document.querySelector('#explanation .what-if');
-          const now = [...step.querySelectorAll(':checked')].map((radio) => radio.value);
-          return now.join() === checked.join();
-        },
-        places.map((place) => PLACES[place]),
+      const codes = [first, wanted];
+      await page.waitFor(
+        ({ selector, checked }) => [...document.querySelectorAll(selector)].map((radio) => radio.value).join() === checked,
+        { selector: inStep(WHAT_IF, 'input:checked'), checked: codes.map((code) => PLACES[code]).join() },
       );
-      shown = await readWhatIf(page);
-      checkReplay(shown, game, number, places);
-      assert.ok((await lastSaid(page)).endsWith(shown.said), 'said as it changes');
+      shown = await readReplay(page, WHAT_IF);
+      assert.equal(shown.said, expected(number, codes, shown));
+      assert.ok(plain(await lastSaid(page)).endsWith(shown.said), 'said as it changes');
     }
   }
   await page.screenshot(path.join(shots, 'explanation-what-if-desktop.png'));
 
-  // Another number given in "votre nombre": "Et si…" follows it.
+  // Another number given in "votre nombre": "Et si…" follows it, its
+  // choices as they were left.
   const [other] = numbersToGive(game.grids, game.answers);
-  await turn(page, DESKTOP, 0, 6);
+  for (let step = WHAT_IF - 1; step >= YOUR_NUMBER; step--) await turn(page, DESKTOP, 0, step);
   await press(page, DESKTOP, '#your-number');
   await page.type(String(other));
   await page.press('Enter');
   await checkAnswer(page, game.grids, game.answers, other);
-  await turn(page, DESKTOP, 1, 7);
-  checkReplay(await readWhatIf(page), game, other, [2, 2]);
-  await press(page, DESKTOP, '.choices fieldset:first-child label', MIDDLE);
-  await press(page, DESKTOP, '.choices fieldset:last-child label', MIDDLE);
-  checkReplay(await readWhatIf(page), game, other, [MIDDLE, MIDDLE]);
+  for (let step = YOUR_NUMBER + 1; step <= WHAT_IF; step++) await turn(page, DESKTOP, 1, step);
+  shown = await readReplay(page, WHAT_IF);
+  assert.equal(shown.said, expected(other, [2, 2], shown));
+  shown = await choose(page, WHAT_IF, [MIDDLE, 0]);
+  assert.equal(shown.said, expected(other, [MIDDLE, 0], shown));
 });
+
+test('"De vraies cartes" and "L\'arrivée d\'abord": a third gather, and arrivals chosen by keyboard', async (t) => {
+  const page = await shared.open(t);
+  const game = await playToExplanation(page);
+  const number = game.chosen;
+  await press(page, DESKTOP, '#explanation-cue');
+  for (let step = 2; step <= CARDS; step++) await turn(page, DESKTOP, 1, step);
+
+  // At first the middle three times: the 14th card.
+  const cards = (codes, shown) => {
+    const { row, place, named } = checkReplay(shown, game, number, codes);
+    return plain(Words.cardsSentence({ places: codes, number, place, row, readRow: READ_ROW, named }));
+  };
+  let shown = await readReplay(page, CARDS);
+  assert.equal(shown.said, cards([MIDDLE, MIDDLE, MIDDLE], shown));
+  assert.match(shown.said, / 14 : /);
+  assert.deepEqual(shown.grids, [game.grids[2]], 'the game\'s third grid');
+  // Some of the 27 (each is replayed in the page's unit test), the third
+  // gather's own choice each way.
+  for (const codes of [[0, 2, 1], [2, 0, 0], [1, 1, 2], [2, 2, 2], [0, 0, 0]]) {
+    shown = await choose(page, CARDS, codes);
+    assert.equal(shown.said, cards(codes, shown), `${codes}`);
+  }
+  // The choices are those of "Et si…": its grids end on the third grid here.
+  await turn(page, DESKTOP, 0, WHAT_IF);
+  const whatIf = await readReplay(page, WHAT_IF);
+  assert.deepEqual(whatIf.checked, [PLACES[0], PLACES[0]]);
+  assert.deepEqual(whatIf.grids[2], shown.grids[0], 'the same third grid');
+  await turn(page, DESKTOP, 1, CARDS);
+  await turn(page, DESKTOP, 1, ARRIVAL);
+
+  // The arrival: at first the 5th row; then by keys on the list, each
+  // change said.
+  const arrival = (target, shown) => {
+    const codes = codesTo(game.grids[0], number, target);
+    const { row, place } = checkReplay(shown, game, number, codes);
+    assert.equal(target.row ? row : place, target.row || target.place);
+    return plain(Words.arrivalSentence(target, codes, { number, landed: target.row || target.place }));
+  };
+  shown = await readReplay(page, ARRIVAL);
+  assert.equal(shown.said, arrival({ row: 5 }, shown));
+  await page.evaluate(() => document.getElementById('arrival').focus());
+  for (const [key, target] of [['Home', { row: 1 }], ['ArrowDown', { row: 2 }], ['End', { place: 27 }], ['ArrowUp', { place: 26 }]]) {
+    await page.press(key);
+    await page.waitFor((words) => document.querySelector('#explanation .step:not([hidden]) .said').textContent.startsWith(words), Words.arrivalOption(target).replace(/^./, (letter) => letter.toUpperCase()));
+    shown = await readReplay(page, ARRIVAL);
+    assert.equal(shown.said, arrival(target, shown), key);
+    assert.doesNotMatch(shown.said, /\b1e\b/, 'an ordinal written 1e');
+    assert.ok(plain(await lastSaid(page)).endsWith(shown.said), 'said as it changes');
+  }
+  for (const target of [{ place: 14 }, { place: 16 }, { row: 7 }, { row: 9 }, { place: 1 }]) {
+    await page.evaluate((value) => {
+      const list = document.getElementById('arrival');
+      list.value = value;
+      list.dispatchEvent(new Event('change'));
+    }, target.row ? `row-${target.row}` : `place-${target.place}`);
+    shown = await readReplay(page, ARRIVAL);
+    assert.equal(shown.said, arrival(target, shown), JSON.stringify(target));
+  }
+  assert.deepEqual(await axeViolations(page), []);
+});
+
+// The steps whose screenshots the manual shows: the packet's thirds, the
+// rule's reason and its base 3, the real cards and the arrival chosen.
+const SHOWN_STEPS = [2, 8, 9, 10, 11, 12];
+
+// In the replays, a choice other than the program's, the tallest a step
+// gets: dessus then dessous, a third gather dessous, a place for arrival.
+// (The list of arrivals is native; its keys are tried by keyboard above.)
+async function changeReplay(page, viewport, step) {
+  const codes = { [WHAT_IF]: [0, 2], [CARDS]: [0, 2, 2] }[step];
+  for (const [at, code] of (codes || []).entries()) {
+    await press(page, viewport, inStep(step, `fieldset:nth-of-type(${at + 1}) label`), code);
+  }
+  if (step === ARRIVAL) {
+    await page.evaluate(() => {
+      const list = document.getElementById('arrival');
+      list.value = 'place-16';
+      list.dispatchEvent(new Event('change'));
+    });
+  }
+  if (codes || step === ARRIVAL) {
+    const start = step === ARRIVAL ? 'Place 16' : codes.map((code) => PLACES[code]).join(', ');
+    await page.waitFor(
+      ({ selector, start }) => document.querySelector(selector).textContent.toLowerCase().startsWith(start.toLowerCase()),
+      { selector: inStep(step, '.said'), start: start.replace(/, (\w+)$/, ', puis $1') },
+    );
+  }
+}
 
 for (const [name, viewport] of [
   ['projector', PROJECTOR],
@@ -462,7 +727,7 @@ for (const [name, viewport] of [
     for (let step = 1; step <= STEPS; step++) {
       const tree = await readTree(page);
       assert.deepEqual(stepRegions(tree).map((region) => plain(region.name)), [heading(step)], 'one region');
-      if (step === 6) {
+      if (step === YOUR_NUMBER) {
         const number = numbersToGive(game.grids, game.answers)[0];
         if (viewport.phone) {
           await press(page, viewport, `#explanation .grids table:first-child td[data-number="${number}"]`);
@@ -478,22 +743,22 @@ for (const [name, viewport] of [
           assert.equal(await page.evaluate(() => document.activeElement.textContent), Words.NEXT);
         }
       }
-      if (step === 7) {
-        await press(page, viewport, '.choices fieldset:first-child label', 0);
-        await press(page, viewport, '.choices fieldset:last-child label', 2);
-        await page.waitFor(() =>
-          document.querySelector('#explanation .what-if .said').textContent.startsWith('Dessus, puis dessous'),
-        );
-      }
+      await changeReplay(page, viewport, step);
       const seen = await offScreen(page);
       assert.deepEqual(seen.off, [], `step ${step}: whole on screen`);
-      if (viewport === PROJECTOR) assert.ok(seen.smallest >= 18, `step ${step}: numbers at ${seen.smallest}px`);
-      if ([2, 7].includes(step)) await page.screenshot(path.join(shots, `explanation-step-${step}-${name}.png`));
+      assert.deepEqual(await coveredMarks(page), [], `step ${step}: the number followed uncovered`);
+      if (viewport === PROJECTOR) {
+        assert.ok(seen.smallest === null || seen.smallest >= 18, `step ${step}: numbers at ${seen.smallest}px`);
+        assert.ok(seen.smallestText.size >= 14, `step ${step}: text at ${JSON.stringify(seen.smallestText)}`);
+      }
+      if (SHOWN_STEPS.includes(step)) await page.screenshot(path.join(shots, `explanation-step-${step}-${name}.png`));
       if (step === STEPS) break;
       // Scrolled by the player, the buttons half out of sight: the next
       // step is brought whole on screen.
       if (step === 3) await page.evaluate(() => window.scrollBy(0, 24));
-      if (viewport.phone) {
+      // By keyboard while Suivant has the focus (a choice takes it).
+      const onNext = await page.evaluate((next) => document.activeElement.textContent === next, Words.NEXT);
+      if (viewport.phone || !onNext) {
         await turn(page, viewport, 1, step + 1);
       } else {
         await page.press(step % 2 ? 'Enter' : 'Space');
@@ -513,6 +778,119 @@ for (const [name, viewport] of [
   });
 }
 
+test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp back, but where they type or choose", async (t) => {
+  const page = await shared.open(t, { viewport: PROJECTOR });
+  await playToExplanation(page, PROJECTOR);
+  const still = async (step, why) => assert.equal(await shownHeading(page), heading(step), why);
+  const key = async (name, step) => {
+    await page.press(name);
+    await waitForStep(page, step);
+    await checkSaid(page, step);
+  };
+  // Typing in the console, they are the console's.
+  await page.press('ArrowRight');
+  await still(1, 'in the console');
+  await press(page, PROJECTOR, '#explanation-cue');
+  await checkTakenThere(page);
+  await key('ArrowRight', 2);
+  await key('PageDown', 3);
+  await key('PageUp', 2);
+  await key('ArrowLeft', 1);
+  await page.press('PageUp');
+  await still(1, 'nothing before the first');
+  // With a modifier they are the browser's (Alt+ArrowLeft goes back a page).
+  await page.chord('Shift', 'ArrowRight');
+  await still(1, 'Shift+ArrowRight');
+  // On Précédent, on nothing while the section fills the screen.
+  await page.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), Words.PREVIOUS);
+  await key('PageDown', 2);
+  await page.evaluate(() => document.activeElement.blur());
+  for (let step = 3; step <= YOUR_NUMBER; step++) await key('ArrowRight', step);
+  // In the box they move the caret.
+  await press(page, PROJECTOR, '#your-number');
+  await page.type('12');
+  for (const name of ['ArrowLeft', 'ArrowRight', 'PageDown', 'PageUp']) await page.press(name);
+  await still(YOUR_NUMBER, 'in the box');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'your-number');
+  await page.evaluate(() => document.activeElement.blur());
+  for (let step = YOUR_NUMBER + 1; step <= WHAT_IF; step++) await key('PageDown', step);
+  // On a choice the arrows choose; PageDown turns, the focus on the
+  // section, not lost with the step left.
+  await press(page, PROJECTOR, inStep(WHAT_IF, 'fieldset:first-child input'), MIDDLE);
+  await page.press('ArrowRight');
+  await page.waitFor((selector) => document.querySelector(selector).value === 'dessous', inStep(WHAT_IF, 'fieldset:first-child :checked'));
+  await still(WHAT_IF, 'on a choice');
+  await key('PageDown', CARDS);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'explanation');
+  await key('ArrowRight', ARRIVAL);
+  // On the list of arrivals, they choose.
+  await page.evaluate(() => document.getElementById('arrival').focus());
+  await page.press('ArrowDown');
+  await page.press('PageUp');
+  await still(ARRIVAL, 'on the list');
+  // All steps shown, PageDown scrolls the page as ever.
+  await press(page, PROJECTOR, '.step-nav [aria-pressed]');
+  const top = await page.evaluate(() => scrollY);
+  await page.press('PageDown');
+  await page.waitFor((top) => scrollY > top, top);
+  assert.equal(await shownHeading(page), STEPS, 'every step still shown');
+});
+
+// A phone held sideways and a zoomed page: a step taller than the screen
+// scrolls, the buttons stay at its top, and what a choice changes comes
+// into view below them.
+const buttonsInView = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll('#explanation .step-nav button')].every((button) => {
+      const box = button.getBoundingClientRect();
+      return box.top >= -0.5 && box.bottom <= innerHeight + 0.5;
+    }),
+  );
+const saidInView = (page, step) =>
+  page.waitFor((selector) => {
+    const box = document.querySelector(selector).getBoundingClientRect();
+    const head = document.querySelector('#explanation .explain-head').getBoundingClientRect();
+    return box.height > 0 && box.top >= head.bottom - 0.5 && box.bottom <= innerHeight + 0.5;
+  }, inStep(step, '.said'));
+
+for (const [name, viewport] of [
+  ['sideways', SIDEWAYS],
+  ['200 % zoom', ZOOMED],
+]) {
+  test(`${name}: Précédent and Suivant in view while a step scrolls, a changed result brought into view`, async (t) => {
+    const page = await shared.open(t, { viewport });
+    await playToExplanation(page, viewport, false);
+    await press(page, viewport, '#explanation-cue');
+    await checkTakenThere(page);
+    let scrolled = 0;
+    for (let step = 1; step <= STEPS; step++) {
+      const tall = await page.evaluate((selector) => {
+        const region = document.querySelector(selector);
+        region.lastElementChild.scrollIntoView({ block: 'end' });
+        return region.getBoundingClientRect().height > innerHeight;
+      }, inStep(step));
+      if (tall) scrolled++;
+      assert.ok(await buttonsInView(page), `step ${step}: the buttons at its end`);
+      if ([WHAT_IF, CARDS, ARRIVAL].includes(step)) {
+        // The choice at the top of the screen, the result below it; the
+        // last gather's, which no step before has changed.
+        const control = step === ARRIVAL ? '#arrival' : inStep(step, 'fieldset:last-child');
+        await page.evaluate((control) => document.querySelector(control).scrollIntoView({ block: 'start' }), control);
+        const hidden = await page.evaluate((selector) => document.querySelector(selector).getBoundingClientRect().bottom > innerHeight, inStep(step, '.said'));
+        assert.ok(hidden, `step ${step}: the result below the screen before the choice`);
+        if (step === ARRIVAL) await page.evaluate(() => document.getElementById('arrival').focus());
+        if (step === ARRIVAL) await page.press('ArrowDown');
+        else await press(page, viewport, inStep(step, 'fieldset:last-child label'), 0);
+        await saidInView(page, step);
+        assert.ok(await buttonsInView(page), `step ${step}: the buttons after the choice`);
+      }
+      if (step < STEPS) await turn(page, viewport, 1, step + 1);
+    }
+    assert.ok(scrolled >= 3, `${scrolled} steps taller than the screen`);
+  });
+}
+
 test('by keyboard: the grids and packets as heard, numbers given in the labelled box, all steps to print', async (t) => {
   const page = await shared.open(t);
   const game = await playToExplanation(page);
@@ -527,10 +905,17 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   }
   assert.deepEqual(reached.slice(-5), ['explanation-cue', 'explanation', Words.PREVIOUS, Words.NEXT, Words.SHOW_ALL]);
   await page.press('Enter');
-  await page.waitFor(() => document.querySelectorAll('#explanation .step:not([hidden])').length === 7);
+  await page.waitFor((steps) => document.querySelectorAll('#explanation .step:not([hidden])').length === steps, STEPS);
   await checkGrids(page, game);
   await checkGridWords(page, game);
-  await checkPackets(page, grids, answers);
+  await checkPackets(page, grids, answers, game.chosen);
+  await checkFollowed(page, game, game.chosen);
+  // Why the 5th row, on the number revealed: where it stood in the second
+  // grid.
+  const rowBefore = grids[1].findIndex((cells) => cells.includes(game.chosen)) + 1;
+  const why = await page.evaluate(() => document.querySelectorAll('#explanation .step h3 + p')[7].textContent);
+  assert.equal(why, Words.stepWords.whyRow5(game.chosen, rowBefore));
+  assert.ok(rowBefore >= 4 && rowBefore <= 6, `${game.chosen} on row ${rowBefore} of the second grid`);
 
   await page.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'your-number');
@@ -544,6 +929,9 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
     await type(String(number));
     await checkAnswer(page, grids, answers, number);
   }
+  // From then on, every step follows the number given.
+  await checkFollowed(page, game, first);
+  await checkPackets(page, grids, answers, first);
 
   // Not 1 to 27: a plain message, and the answer before stays.
   const before = await readAnswer(page);
@@ -601,7 +989,7 @@ test('by taps on a 320-px phone: nothing sideways, a number tapped in the grid',
   await press(page, viewport, '#explanation-cue');
   await checkTakenThere(page);
   await press(page, viewport, '.step-nav [aria-pressed]');
-  await page.waitFor(() => document.querySelectorAll('#explanation .step:not([hidden])').length === 7);
+  await page.waitFor((steps) => document.querySelectorAll('#explanation .step:not([hidden])').length === steps, STEPS);
 
   const layout = await page.evaluate(() => {
     const section = document.getElementById('explanation');
@@ -638,8 +1026,10 @@ test('by taps on a 320-px phone: nothing sideways, a number tapped in the grid',
   assert.deepEqual(layout.outside, [], 'whole on screen, side to side');
   assert.ok(layout.numbers >= 16, `numbers at ${layout.numbers}px`);
   assert.ok(layout.places >= 11, `places at ${layout.places}px`);
-  assert.deepEqual(layout.columnsPerBlock, [1, 1, 1, 1, 1, 1], 'each block of 9 one under another');
+  // The thirds of the two packets and of the one a third gather makes.
+  assert.deepEqual(layout.columnsPerBlock, Array(9).fill(1), 'each block of 9 one under another');
   assert.deepEqual(layout.spilling, [], 'nothing wider than its place');
+  assert.deepEqual(await coveredMarks(page), [], 'the number followed uncovered');
   assert.equal(layout.candidates.length, 9 + 3 + 1);
   assert.ok(layout.candidates.every((cell) => cell.bold && cell.ring >= 2), 'candidates bold and ringed');
   assert.ok(layout.others.every((cell) => cell.ring === 0), 'the others not ringed');
@@ -649,7 +1039,7 @@ test('by taps on a 320-px phone: nothing sideways, a number tapped in the grid',
 
   await press(page, viewport, '.step-nav [aria-pressed]');
   await waitForStep(page, 1);
-  for (let step = 2; step <= 6; step++) await turn(page, viewport, 1, step);
+  for (let step = 2; step <= YOUR_NUMBER; step++) await turn(page, viewport, 1, step);
   const [first, second, third, revealed] = numbersToGive(grids, answers);
   for (const number of [revealed, first, third, second]) {
     await press(page, viewport, `#explanation .grids table:first-child td[data-number="${number}"]`);
@@ -672,17 +1062,17 @@ for (const engine of engines.filter((engine) => engine.name !== 'chromium')) {
         await press(page, viewport, '#explanation-cue');
         for (let step = 1; step <= STEPS; step++) {
           if (step > 1) await turn(page, viewport, 1, step);
-          if (step === 6) {
+          if (step === YOUR_NUMBER) {
             await press(page, viewport, '#your-number');
             await page.type(String(numbersToGive(game.grids, game.answers)[0]));
             await page.press('Enter');
             await page.waitFor(() => document.querySelector('#explanation .said').textContent);
           }
-          if (step === 7) {
-            await press(page, viewport, '.choices fieldset:first-child label', 0);
-            await press(page, viewport, '.choices fieldset:last-child label', 2);
-          }
-          assert.deepEqual((await offScreen(page)).off, [], `step ${step}`);
+          await changeReplay(page, viewport, step);
+          const seen = await offScreen(page);
+          assert.deepEqual(seen.off, [], `step ${step}`);
+          assert.deepEqual(await coveredMarks(page), [], `step ${step}: the number followed uncovered`);
+          if (viewport === PROJECTOR) assert.ok(seen.smallestText.size >= 14, `step ${step}: ${JSON.stringify(seen.smallestText)}`);
         }
       });
     }
@@ -702,7 +1092,7 @@ for (const [name, viewport] of [
     const page = await shared.open(t, { viewport });
     const game = await playToExplanation(page, viewport, viewport === PHONE);
     await press(page, viewport, '#explanation-cue');
-    for (let step = 2; step <= 6; step++) await turn(page, viewport, 1, step);
+    for (let step = 2; step <= YOUR_NUMBER; step++) await turn(page, viewport, 1, step);
     const [typed, , , tapped] = numbersToGive(game.grids, game.answers);
 
     await page.evaluate(() => document.getElementById('your-number').scrollIntoView({ block: 'nearest' }));

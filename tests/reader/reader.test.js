@@ -4,8 +4,9 @@
 // nothing else, and must hear their number revealed. Everything the page says
 // is heard once, whole and in order; Orca's own words (keys echoed, modes,
 // the button that gets the focus) come between. Then "Comment je l'ai
-// trouvé" by keyboard: its cue, Suivant saying each step, and a choice of
-// "Et si…" saying where the number would land. Each test's transcript is
+// trouvé" by keyboard: its cue, Suivant saying each step, a choice of "Et
+// si…" saying where the number would land, and an arrival chosen in its
+// list saying the placements that lead there. Each test's transcript is
 // written to build-web/reader-ENGINE-TEST.txt, Orca's debug log beside it.
 //
 // Run by make test-reader: node --test tests/reader/reader.test.js
@@ -144,7 +145,7 @@ for (const engine of engines) {
     assertHeard(reader.speech.texts(), [[START], [grid.said], [REPORT], [FAILED]]);
   });
 
-  test(`${engine}: "Comment je l'ai trouvé" by keyboard: Suivant, and a choice of "Et si…"`, async (t) => {
+  test(`${engine}: "Comment je l'ai trouvé" by keyboard: Suivant, a choice of "Et si…", an arrival chosen`, async (t) => {
     const { reader, hear, answer } = await openReader(t, engine, 'explanation');
     await hear(GRID, 'the first grid', await answer(''));
     await hear(GRID, 'the second grid', await answer('2'));
@@ -158,7 +159,7 @@ for (const engine of engines) {
         const from = reader.mark();
         await reader.key('Tab');
         // A stop: what Orca says of the control that gets the focus.
-        const stop = (text) => text.includes(words) || /push button|link|radio button/.test(text);
+        const stop = (text) => text.includes(words) || /push button|link|radio button|combo box/.test(text);
         const { text } = await hear({ test: stop }, `a stop for ${words}`, from);
         if (text.includes(words)) return;
       }
@@ -176,13 +177,25 @@ for (const engine of engines) {
       stepWords.secondGather(2),
       stepWords.thirdGrid(2, 0),
       stepWords.yourNumber,
+      stepWords.threeQuestions,
+      stepWords.whyRow5(0, 5),
+      stepWords.base3,
       Words.whatIfWords(0),
+      Words.CARDS_WORDS,
+      Words.ARRIVAL_WORDS,
     ];
-    for (const [at, said] of words.entries()) {
-      const heading = Words.stepHeading(at + 2, titles.length, titles[at + 1]);
-      const start = Words.stepSaid(heading, said).slice(0, heading.length + 30);
-      await hear(start, `step ${at + 2}`, await answer(''));
+    const stepStart = (step, said) => {
+      const heading = Words.stepHeading(step, titles.length, titles[step - 1]);
+      return Words.stepSaid(heading, said).slice(0, heading.length + 30);
+    };
+    const WHAT_IF = 10;
+    for (const [at, said] of words.slice(0, WHAT_IF - 1).entries()) {
+      await hear(stepStart(at + 2, said), `step ${at + 2}`, await answer(''));
     }
+
+    // A sentence of the page with its numbers (which this test does not
+    // follow) as any number.
+    const anyNumber = (sentence) => new RegExp(escape(sentence).replace(/@/g, '\\d+'));
 
     // On the first gather's choice, Orca's focus mode, then the arrow.
     await tabTo(Words.SHOW_ALL);
@@ -192,7 +205,24 @@ for (const engine of engines) {
     await hear('Focus mode', 'focus mode', from);
     from = reader.mark();
     await reader.key('Down');
-    const bottomThenMiddle = Words.whatIfSentence([2, 1], 6, 5);
-    await hear(bottomThenMiddle, 'the replay with the named column at the bottom first', from);
+    const bottomThenMiddle = Words.whatIfSentence({ places: [2, 1], number: '@', row: 6, readRow: 5, named: '@' });
+    await hear(anyNumber(bottomThenMiddle), 'the replay with the named column at the bottom first', from);
+
+    // Back to Suivant, on to the arrival, and the list of arrivals: the
+    // 6th row, one down from the program's 5th.
+    for (const button of [Words.SHOW_ALL, Words.NEXT]) {
+      from = reader.mark();
+      await reader.key('Shift+Tab');
+      await hear(`${button} `, button, from);
+    }
+    for (const [at, said] of words.slice(WHAT_IF - 1).entries()) {
+      await hear(stepStart(WHAT_IF + at + 1, said), `step ${WHAT_IF + at + 1}`, await answer(''));
+    }
+    await tabTo(Words.SHOW_ALL);
+    await tabTo('combo box');
+    from = reader.mark();
+    await reader.key('Down');
+    const sixthRow = Words.arrivalSentence({ row: 6 }, [2, 1], { number: '@', landed: 6 });
+    await hear(anyNumber(sixthRow), 'the arrival chosen: the 6th row', from);
   });
 }

@@ -1,12 +1,10 @@
 // "Quel était votre nombre ?" in "Comment je l'ai trouvé": the player gives
-// their number, typed in a labelled box or tapped in the first grid; it is
-// marked in each grid and one sentence says at which answer it left the
-// candidates, or that it is the number revealed. explanation.js hands it the
-// grids, and what else is to follow the number given.
+// their number, typed in a labelled box or chosen in the first grid; from
+// then on every step follows it (yours.js), and one sentence says at which
+// answer it left the candidates, or that it is the number revealed.
 import { chosenNumber, follow } from '../game/reading.js';
 import * as Words from '../words.js';
-import { element } from './dom.js';
-import { markYours } from './grid.js';
+import { bringIntoView, element } from './dom.js';
 
 // What the page says of a number followed through game (follow).
 function sentence(game, { number, places, leftAt }) {
@@ -14,9 +12,7 @@ function sentence(game, { number, places, leftAt }) {
   return Words.followedSentence({ number, leftAt, ...at });
 }
 
-// The form beside the grids; grids are its three tables (grid.js);
-// given(number) hears of each number given.
-export function answerBlock(game, grids, given) {
+function numberForm() {
   const box = element('input', {
     id: 'your-number',
     type: 'text',
@@ -39,6 +35,13 @@ export function answerBlock(game, grids, given) {
     label,
     element('span', { class: 'field' }, box, element('button', { type: 'submit' }, Words.SEE)),
   );
+  return { form, box };
+}
+
+// The form beside the grids; pick, the grid to choose the number in;
+// followed, the number followed (yours.js).
+export function answerBlock(game, pick, followed) {
+  const { form, box } = numberForm();
   const said = element('p', { class: 'said', role: 'status' });
   const error = element('p', { id: 'your-number-error', class: 'error', role: 'status' });
 
@@ -48,11 +51,9 @@ export function answerBlock(game, grids, given) {
   function give(number) {
     error.textContent = '';
     box.removeAttribute('aria-invalid');
-    for (const grid of grids) markYours(grid, number);
     said.textContent = sentence(game, follow(game, number));
-    given(number);
-    const still = matchMedia('(prefers-reduced-motion: reduce)').matches;
-    said.scrollIntoView({ block: 'nearest', behavior: still ? 'auto' : 'smooth' });
+    followed.set(number);
+    bringIntoView(said);
   }
 
   form.addEventListener('submit', (event) => {
@@ -66,8 +67,8 @@ export function answerBlock(game, grids, given) {
     give(number);
   });
 
-  grids[0].classList.add('pick');
-  grids[0].addEventListener('click', (event) => {
+  pick.classList.add('pick');
+  pick.addEventListener('click', (event) => {
     const cell = event.target.closest('td[data-number]');
     if (!cell) return;
     box.value = cell.dataset.number;

@@ -9,3 +9,11 @@ export function element(tag, attributes, ...children) {
 
 // Read by a screen reader, not shown: what the layout already says.
 export const unseen = (text) => element('span', { class: 'visually-hidden' }, text);
+
+// What changed, brought on screen where it is not: smoothly, unless the
+// system asks for no motion. (A scroll margin keeps it clear of the step's
+// buttons, which stay at the top.)
+export function bringIntoView(node) {
+  const still = matchMedia('(prefers-reduced-motion: reduce)').matches;
+  node.scrollIntoView({ block: 'nearest', behavior: still ? 'auto' : 'smooth' });
+}

@@ -1,7 +1,7 @@
 // A grid of "Comment je l'ai trouvé" as a table: columns headed, the named
 // one framed and labelled, rows numbered under a visible "ligne", and what a
-// step shows of it: candidates ringed, rows in a band, the player's number
-// boxed. The cells carry their number in data-number.
+// step shows of it: candidates ringed, rows in a band. The cells carry their
+// number in data-number, where the number followed is marked (yours.js).
 import * as Words from '../words.js';
 import { element, unseen } from './dom.js';
 
@@ -39,14 +39,7 @@ export function gridTable(grid, { caption, named = 0, ringed = [], band = [] }) 
   return element('table', { class: 'grid' }, element('caption', {}, caption), element('thead', {}, head), body);
 }
 
-// Boxes number in table as the player's, "vous" under it, and no other.
-export function markYours(table, number) {
-  for (const old of table.querySelectorAll('.yours')) {
-    old.classList.remove('yours');
-    old.querySelector('.yours-label').remove();
-  }
-  const cell = table.querySelector(`td[data-number="${number}"]`);
-  cell.classList.add('yours');
-  const word = element('span', { class: 'word', 'aria-hidden': 'true' }, Words.YOURS_WORD);
-  cell.append(element('span', { class: 'yours-label' }, word, unseen(Words.YOURS_SAID)));
-}
+// Three grids side by side, small: the game's, or a replay's. each(index)
+// gives the options of grid index.
+export const smallGrids = (grids, each) =>
+  element('div', { class: 'grids' }, ...grids.map((grid, index) => gridTable(grid, each(index))));

@@ -1,10 +1,11 @@
-// The packet between two grids of "Comment je l'ai trouvé": its 27 numbers
-// in the order gathered, three blocks of 9 side by side, each the column it
-// was, from top to bottom; then the same packet dealt three to a row, so
-// that places 10 to 18 are seen to fall on rows 4 to 6. Each number carries
-// its place, small, and the deal's rows their number under "ligne": the two
-// are told apart by their look and by the words above them. All of it comes
-// from the game read from the grids (game/reading.js).
+// A packet of "Comment je l'ai trouvé": its 27 numbers in the order
+// gathered, three thirds of 9 side by side (dessus, milieu, dessous), each
+// the column it was, from top to bottom; then, between two grids, the same
+// packet dealt three to a row, so that each third is seen to fill three
+// rows. Each number carries its place, small, and the deal's rows their
+// number under "ligne": the two are told apart by their look and by the
+// words above them. The numbers carry data-number, where the number
+// followed is marked (yours.js).
 import * as Words from '../words.js';
 import { element, unseen } from './dom.js';
 
@@ -22,35 +23,39 @@ function placed(number, place, candidates) {
   ];
 }
 
-// A block's name as seen, short enough to head its column of 9, and as
-// heard, whole.
-function blockHeading(block, named) {
-  const seen = element('span', { 'aria-hidden': 'true' }, `${Words.SHORT_COLUMN}${block.column}`);
-  if (block.column === named) seen.append(element('span', { class: 'tag' }, Words.NAMED_TAG));
-  return element('p', { class: 'block-name' }, seen, unseen(Words.blockName(block, named)));
+function holder(tag, number, candidates) {
+  const attributes = { 'data-number': number };
+  if (candidates.has(number)) attributes.class = 'candidate';
+  return element(tag, attributes);
 }
 
-function gathered(packet, named, candidates) {
+// A third's name as seen, short enough to head its column of 9, and as
+// heard, whole.
+function blockHeading(block, third, named) {
+  const seen = element('span', { 'aria-hidden': 'true' });
+  seen.append(element('span', { class: 'third' }, Words.PLACES[third]), `${Words.SHORT_COLUMN}${block.column}`);
+  if (block.column === named) seen.append(element('span', { class: 'tag' }, Words.NAMED_TAG));
+  return element('p', { class: 'block-name' }, seen, unseen(Words.blockName(block, third, named)));
+}
+
+function gathered(packet, named, candidates, labelled) {
   const blocks = element('ol', { class: 'blocks' });
-  for (const block of packet.blocks) {
+  packet.blocks.forEach((block, third) => {
     const places = element('ol', { class: 'places', start: String(block.from) });
     for (let place = block.from; place <= block.to; place++) {
       const number = packet.numbers[place - 1];
-      const isCandidate = candidates.has(number) ? { class: 'candidate' } : {};
-      places.append(element('li', isCandidate, ...placed(number, place, candidates)));
+      const item = holder('li', number, candidates);
+      item.append(...placed(number, place, candidates));
+      places.append(item);
     }
     const isNamed = block.column === named ? { class: 'named' } : {};
-    blocks.append(element('li', isNamed, blockHeading(block, named), places));
-  }
-  return element(
-    'div',
-    { class: 'gathered' },
-    element('p', { class: 'part' }, Words.GATHERED),
-    blocks,
-  );
+    blocks.append(element('li', isNamed, blockHeading(block, third, named), places));
+  });
+  const label = labelled ? [element('p', { class: 'part' }, Words.GATHERED)] : [];
+  return element('div', { class: 'gathered' }, ...label, blocks);
 }
 
-// Three row groups, one per block: the middle one, the named column, framed.
+// Three row groups, one per third: the named column's framed.
 function dealt(packet, named, candidates) {
   const corner = element('td', {}, element('span', { 'aria-hidden': 'true' }, Words.ROW_WORD));
   const head = element('tr', {}, corner);
@@ -58,12 +63,7 @@ function dealt(packet, named, candidates) {
     const short = element('span', { 'aria-hidden': 'true' }, Words.SHORT_COLUMN);
     head.append(element('th', { scope: 'col' }, unseen(Words.columnName('')), short, String(column)));
   }
-  const table = element(
-    'table',
-    { class: 'deal' },
-    element('caption', {}, Words.DEALT),
-    element('thead', {}, head),
-  );
+  const table = element('table', { class: 'deal' }, element('caption', {}, Words.DEALT), element('thead', {}, head));
   for (const block of packet.blocks) {
     const group = element('tbody', block.column === named ? { class: 'named' } : {});
     for (let first = block.from; first <= block.to; first += PER_ROW) {
@@ -72,8 +72,9 @@ function dealt(packet, named, candidates) {
       const line = element('tr', {}, rowHeader);
       for (let place = first; place < first + PER_ROW; place++) {
         const number = packet.numbers[place - 1];
-        const isCandidate = candidates.has(number) ? { class: 'candidate' } : {};
-        line.append(element('td', isCandidate, ...placed(number, place, candidates)));
+        const cell = holder('td', number, candidates);
+        cell.append(...placed(number, place, candidates));
+        line.append(cell);
       }
       group.append(line);
     }
@@ -82,19 +83,14 @@ function dealt(packet, named, candidates) {
   return element('div', { class: 'dealt' }, table);
 }
 
-// The packet between grid index and the next, its candidates those of the
-// step before it, marked as in the grids.
-export function packetFigure(game, index) {
-  const packet = game.packets[index];
-  const named = game.steps[index].named;
-  const candidates = new Set(game.steps[index].candidates);
-  const title = `packet-${index + 1}-title`;
-  return element(
-    'figure',
-    { class: 'packet', 'aria-labelledby': title },
-    element('figcaption', { id: title }, Words.packetCaption(index)),
-    element('p', { class: 'legend' }, Words.PACKET_LEGEND),
-    gathered(packet, named, candidates),
-    dealt(packet, named, candidates),
-  );
+// packet: { numbers, blocks } (game/reading.js); named, the column named;
+// candidates, those to ring; id, for its caption; dealt, whether a grid is
+// dealt from it, shown beside it with what tells places and rows apart.
+export function packetFigure(packet, { caption, id, named, candidates = [], dealt: deals = true }) {
+  const ringed = new Set(candidates);
+  const figure = element('figure', { class: 'packet', 'aria-labelledby': id }, element('figcaption', { id }, caption));
+  if (deals) figure.append(element('p', { class: 'legend' }, Words.PACKET_LEGEND));
+  figure.append(gathered(packet, named, ringed, deals));
+  if (deals) figure.append(dealt(packet, named, ringed));
+  return figure;
 }

@@ -1,10 +1,29 @@
 // "Comment je l'ai trouvé" one step at a time, each made to fit a screen:
-// Précédent and Suivant stay put above the step shown, whose heading gives
-// its place ("Étape 2 sur 7"); each step is a region named by its heading,
-// and a change of step is said with its words. "Tout voir" shows them all,
-// to read at leisure; printed, they all show.
+// Précédent and Suivant stay at the top of the screen above the step shown,
+// whose heading gives its place ("Étape 2 sur 12"); each step is a region
+// named by its heading, and a change of step is said with its words. A
+// presenter's clicker turns them too. "Tout voir" shows them all, to read
+// at leisure; printed, they all show.
 import * as Words from '../words.js';
 import { element } from './dom.js';
+
+// The keys a presenter's clicker sends, and the way each turns.
+const TURNS = { ArrowRight: 1, PageDown: 1, ArrowLeft: -1, PageUp: -1 };
+const TYPED_IN = 'input:not([type="radio"]), textarea, select, [contenteditable]';
+
+// Whether a key turns the steps where the focus is: in the section, or on
+// nothing while the section fills the screen's middle; never in a field,
+// where the keys move the caret or the choice, nor on a radio button, whose
+// arrows move its choice (its page keys turn the steps).
+function turnsHere(frame, event) {
+  const focused = document.activeElement;
+  if (!focused || focused === document.body) {
+    const box = frame.getBoundingClientRect();
+    return box.top <= innerHeight / 2 && box.bottom >= innerHeight / 2;
+  }
+  if (!frame.contains(focused) || focused.closest(TYPED_IN)) return false;
+  return focused.type !== 'radio' || event.key.startsWith('Page');
+}
 
 // steps: [{ title, words, parts, kind }], words being the step's sentence,
 // parts what it shows and kind a class for its layout; frame: the element
@@ -50,5 +69,18 @@ export function stepByStep(steps, frame, say) {
     else show(shown);
   });
   show(0);
-  return { nav: element('div', { class: 'step-nav' }, previous, next, whole), regions };
+
+  // A key of the clicker; the focus, were it in the step left, goes to the
+  // section rather than nowhere.
+  function key(event) {
+    const turn = TURNS[event.key];
+    if (!turn || event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    if (frame.hidden || frame.classList.contains('whole') || !turnsHere(frame, event)) return;
+    event.preventDefault();
+    const left = regions[shown];
+    go(shown + turn);
+    if (left.hidden && left.contains(document.activeElement)) frame.focus({ preventScroll: true });
+  }
+
+  return { nav: element('div', { class: 'step-nav' }, previous, next, whole), regions, key };
 }

@@ -1,63 +1,93 @@
-// "Et si…", the last step of "Comment je l'ai trouvé": where the named
-// column goes in each packet, on top, in the middle or at the bottom, at
-// first the program's middle twice. Each choice replays the player's first
-// grid for their number (game/replay.js), its column named at each question
-// as a truthful player would, and shows the grids so dealt, the number
-// boxed, the row it lands on in the last, and that row as a sum: each gather
-// puts the number in one third of the packet, so the two choose one row of
-// nine, in base 3.
+// "Et si…" and "Avec de vraies cartes": where the named column goes in each
+// packet, on top, in the middle or at the bottom, at first the program's
+// middle. Each choice replays the player's first grid for the number
+// followed (game/replay.js), its column named at each question as a
+// truthful player would: "Et si…" shows the grids so dealt and the row it
+// lands on, as a sum; "Avec de vraies cartes" adds a third gather, as a
+// magician with real cards makes, and gives the number's place in the
+// packet. Both steps share the choices, and say what a change gives.
 import { MIDDLE, replay } from '../game/replay.js';
 import * as Words from '../words.js';
-import { element } from './dom.js';
-import { gridTable, markYours } from './grid.js';
+import { bringIntoView, element } from './dom.js';
+import { READ_ROW, drawLastPacket, drawReplay, namedBy } from './replay_view.js';
+import { followedWords } from './yours.js';
 
-// The row whose middle the program names: the 5th.
-const READ_ROW = 5;
+// The places chosen, one per gather, shared by the steps.
+export function createChoices() {
+  const places = [MIDDLE, MIDDLE, MIDDLE];
+  const watchers = [];
+  return {
+    places,
+    watch: (fn) => watchers.push(fn),
+    set(at, place) {
+      places[at] = place;
+      watchers.forEach((fn) => fn());
+    },
+  };
+}
 
-// say(text): what a screen reader hears of a change. Returns the step's
-// words and parts, and follow(number) for the number the player gives.
-export function whatIfStep(game, say) {
-  const places = [MIDDLE, MIDDLE];
-  let number = game.revealed;
-  const words = element('p');
-  const grids = element('div', { class: 'grids' });
-  const said = element('p', { class: 'said' });
-
-  function draw() {
-    const { grids: dealt, named, row } = replay(game, number, places);
-    words.textContent = Words.whatIfWords(number);
-    grids.replaceChildren(
-      ...dealt.map((grid, at) => {
-        const table = gridTable(grid, { caption: Words.gridCaption(at), named: named[at], band: at === 2 ? [row] : [] });
-        markYours(table, number);
-        return table;
-      }),
-    );
-    said.textContent = Words.whatIfSentence(places, row, READ_ROW);
-  }
-
-  const choices = Words.GATHERS.map((gather, at) => {
-    const set = element('fieldset', {}, element('legend', {}, `${gather}\u00a0:`));
+// A fieldset for each of the first count gathers, its radios named
+// name-1, name-2…; chose() after a change made here.
+function choiceSets(choices, count, name, chose) {
+  const sets = Words.GATHERS.slice(0, count).map((gather, at) => {
+    const [ordinal, word] = gather.split(' ');
+    const legend = element('legend', {}, ordinal, element('span', { class: 'long' }, ` ${word}`), '\u00a0:');
+    const set = element('fieldset', {}, legend);
     Words.PLACES.forEach((word, place) => {
-      const radio = element('input', { type: 'radio', name: `gather-${at + 1}`, value: word });
-      radio.checked = place === MIDDLE;
+      const radio = element('input', { type: 'radio', name: `${name}-${at + 1}`, value: word });
+      radio.checked = place === choices.places[at];
       radio.addEventListener('change', () => {
-        places[at] = place;
-        draw();
-        say(said.textContent);
+        choices.set(at, place);
+        chose();
       });
       set.append(element('label', {}, radio, word));
     });
     return set;
   });
-
-  draw();
-  return {
-    words,
-    parts: [element('div', { class: 'choices' }, ...choices), grids, said],
-    follow(given) {
-      number = given;
-      draw();
-    },
-  };
+  choices.watch(() =>
+    sets.forEach((set, at) =>
+      set.querySelectorAll('input').forEach((radio, place) => (radio.checked = place === choices.places[at])),
+    ),
+  );
+  return element('div', { class: `choices of-${count}` }, ...sets);
 }
+
+// One of the two steps: count gathers, its words, how it draws a replay and
+// what it says of it.
+function replayStep(game, { followed, choices, say }, { count, name, wordsOf, draw, sentence }) {
+  const figure = element('div', { class: 'replay' });
+  const said = element('p', { class: 'said' });
+  function redraw() {
+    const number = followed.number;
+    const places = choices.places.slice(0, count);
+    const result = replay(game, number, places);
+    draw(figure, result, number);
+    said.textContent = sentence({ ...result, places, number, readRow: READ_ROW, named: namedBy(result) });
+  }
+  followed.watch(redraw);
+  choices.watch(redraw);
+  const chose = () => {
+    say(said.textContent);
+    bringIntoView(said);
+  };
+  const parts = [choiceSets(choices, count, name, chose), figure, said];
+  return { words: followedWords(followed, wordsOf), parts, kind: 'what-if' };
+}
+
+export const whatIfStep = (game, deps) =>
+  replayStep(game, deps, {
+    count: 2,
+    name: 'gather',
+    wordsOf: Words.whatIfWords,
+    draw: drawReplay,
+    sentence: Words.whatIfSentence,
+  });
+
+export const cardsStep = (game, deps) =>
+  replayStep(game, deps, {
+    count: 3,
+    name: 'cards-gather',
+    wordsOf: () => Words.CARDS_WORDS,
+    draw: (into, result, number) => drawLastPacket(into, result, number, 'cards-packet-title'),
+    sentence: Words.cardsSentence,
+  });

@@ -48,16 +48,21 @@ export const deal = (packet) =>
 
 const sameGrid = (one, other) => one.every((row, at) => row.every((number, column) => number === other[at][column]));
 
-// The packet that grid was gathered into and next dealt from: its 27
-// numbers, place 1 first, and its three blocks of 9 in order, each the
-// column of grid it was, with its places. Null if next is not grid so
-// gathered and dealt.
+// The packet picked up from grid in order: its 27 numbers, place 1 first,
+// and its three blocks of 9, each the column of grid it was, with its
+// places.
+export function packetOf(grid, order) {
+  const blocks = order.map((column, at) => ({ column, from: at * BLOCK + 1, to: (at + 1) * BLOCK }));
+  return { numbers: gather(grid, order), blocks };
+}
+
+// The packet that grid was gathered into and next dealt from; null if next
+// is not grid so gathered and dealt.
 function packetBetween(grid, next) {
   const numbers = next.flat();
   const order = [0, BLOCK, 2 * BLOCK].map((start) => placeOf(grid, numbers[start]).column);
-  if (!sameGrid(deal(gather(grid, order)), next)) return null;
-  const blocks = order.map((column, at) => ({ column, from: at * BLOCK + 1, to: (at + 1) * BLOCK }));
-  return { numbers, blocks };
+  const packet = packetOf(grid, order);
+  return sameGrid(deal(packet.numbers), next) ? packet : null;
 }
 
 // The game in three steps, one per grid: the column named, and the numbers

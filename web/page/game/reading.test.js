@@ -94,7 +94,10 @@ testAgainstNative('each number answered truthfully: 9, 3, then 1 candidate, itse
     // As the page has it: line ends shown as LF.
     assert.deepEqual(readGame(text.replace(/\r\n/g, '\n')), game);
     // Replayed with the named column in the middle twice: the game played.
-    assert.deepEqual(replay(game, chosen, [1, 1]), { grids, named: answers, row: 5 }, `${chosen} replayed`);
+    const { packets, place, ...replayed } = replay(game, chosen, [1, 1]);
+    assert.deepEqual(replayed, { grids, named: answers, row: 5 }, `${chosen} replayed`);
+    assert.deepEqual(packets, game.packets, `${chosen}: the packets replayed`);
+    assert.ok(place >= 13 && place <= 15, `${chosen}: the middle of the middle, ${place}`);
   }
 });
 

@@ -4,25 +4,37 @@
 // the page's reading of the program's (game/reading.js); the other two
 // columns keep the order in which the program picked them up at that
 // gather, so that with the middle twice and the number revealed, the replay
-// is the game the program played.
-import { deal, gather, placeOf } from './reading.js';
+// is the game the program played. A third gather, which the program never
+// makes but a magician with real cards does, picks the other two up left to
+// right; what counts then is only the number's place in the packet.
+import { deal, packetOf, placeOf } from './reading.js';
 
 // Where the named column goes in a packet: 0 on top, 1 in the middle, 2 at
 // the bottom.
 export const MIDDLE = 1;
 
-// places: one per gather. Returns the three grids, the column named in
-// each, and the row (from 1) where number lands in the last.
+const LEFT_TO_RIGHT = [1, 2, 3];
+
+function orderAt(game, at, named, place) {
+  const taken = at < game.packets.length ? game.packets[at].blocks.map((block) => block.column) : LEFT_TO_RIGHT;
+  const order = taken.filter((column) => column !== named);
+  order.splice(place, 0, named);
+  return order;
+}
+
+// places: one per gather, two as the program makes them or three as with
+// real cards. Returns the three grids dealt (the first the game's), the
+// column named in each, the row (from 1) where number lands in the third,
+// the packets gathered, and number's place (from 1) in the last of them.
 export function replay(game, number, places) {
-  let grid = game.steps[0].grid;
-  const grids = [grid];
-  game.packets.forEach((packet, at) => {
-    const named = placeOf(grid, number).column;
-    const order = packet.blocks.map((block) => block.column).filter((column) => column !== named);
-    order.splice(places[at], 0, named);
-    grid = deal(gather(grid, order));
-    grids.push(grid);
+  const grids = [game.steps[0].grid];
+  const packets = places.map((place, at) => {
+    const grid = grids[at];
+    const packet = packetOf(grid, orderAt(game, at, placeOf(grid, number).column, place));
+    if (grids.length < 3) grids.push(deal(packet.numbers));
+    return packet;
   });
   const named = grids.map((each) => placeOf(each, number).column);
-  return { grids, named, row: placeOf(grid, number).row };
+  const place = packets.at(-1).numbers.indexOf(number) + 1;
+  return { grids, named, row: placeOf(grids[2], number).row, packets, place };
 }
