@@ -220,12 +220,16 @@ for (const network of ['plain', 'slow']) {
 
 // The versions of the site's service worker as Chromium reports them, from
 // now on: failed() is settled once a version has become redundant without
-// ever having been active, as when its install fails.
+// ever having been active, as when its install fails, and fails after 15 s.
 async function watchWorkers(page) {
   const session = await page.chromium.createCDPSession();
   const seen = new Map();
   let failedOne;
-  const failed = new Promise((resolve) => (failedOne = resolve));
+  const failed = new Promise((resolve, reject) => {
+    failedOne = resolve;
+    setTimeout(() => reject(new Error('no new worker failed to install within 15 s')), 15000).unref();
+  });
+  failed.catch(() => {});
   session.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
     for (const { versionId, status } of versions) {
       const statuses = seen.get(versionId) || new Set();
@@ -310,7 +314,9 @@ for (const engine of engines.filter((one) => one.preload)) {
       const builds = [1, 2, 3].map((number) => numberedBuild(under, number));
       const served = path.join(under, 'served');
       serveFrom(served, builds[0].folder);
-      const options = { path: '', hosted: true, prepare: holdScript };
+      // Served with no caching headers: build 1's script can come from the
+      // worker's caches only, not from the browser's HTTP cache.
+      const options = { path: '', prepare: holdScript };
       const { page: tab, url, stop } = await openServed(t, served, options, browser);
       assert.equal(await playsOneBuild(tab, builds, 'the first visit'), 1);
       await waitForServiceWorker(tab);
