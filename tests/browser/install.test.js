@@ -114,8 +114,9 @@ function stamp(folder) {
 }
 
 // A build of the site as make web gives it, with its number in the page's
-// title, where a player sees it, and at the end of each of its scripts, which
-// then write it on the page as they run; stamped again, as the build does.
+// title, where a player sees it, at the end of each of its scripts, which
+// then write it on the page as they run, and in its style sheet; stamped
+// again, as the build does.
 function numberedBuild(under, number) {
   const folder = path.join(under, `build-${number}`);
   fs.cpSync(site, folder, { recursive: true });
@@ -131,6 +132,8 @@ function numberedBuild(under, number) {
     const mark = `${run} = [${run}, ${JSON.stringify(marks[at])}].filter(Boolean).join(', ');`;
     fs.appendFileSync(path.join(folder, script), `\n;${mark}\n`);
   });
+  const style = fs.readdirSync(folder).find((file) => file.endsWith('.css'));
+  fs.appendFileSync(path.join(folder, style), `\n:root{--build:"${number}"}\n`);
   stamp(folder);
   return { folder, number, title: `Le tour des 27 nombres (version ${number})`, scripts: marks.sort() };
 }
@@ -142,11 +145,13 @@ function serveFrom(link, folder) {
   fs.renameSync(next, link);
 }
 
-// The build of what the page shows: its title and the scripts that ran.
+// The build of what the page shows: its title, the scripts that ran and its
+// style's number.
 const buildShown = (page) =>
   page.evaluate(() => ({
     title: document.querySelector('h1').textContent,
     scripts: (document.documentElement.dataset.scriptsRun || '').split(', ').filter(Boolean).sort(),
+    style: getComputedStyle(document.documentElement).getPropertyValue('--build').trim(),
   }));
 
 // The first prompt shown and answered, as a player would, up to the second
@@ -162,6 +167,7 @@ async function playsOneBuild(page, builds, when) {
   const build = builds.find(({ title }) => title === shown.title);
   assert.ok(build, `${when}: the page is one of the builds: ${JSON.stringify(shown)}`);
   assert.deepEqual(shown.scripts, build.scripts, `${when}: the scripts are the page's build's`);
+  assert.equal(shown.style, `"${build.number}"`, `${when}: the style is the page's build's`);
   return build.number;
 }
 
