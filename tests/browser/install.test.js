@@ -1,12 +1,14 @@
 // The built page as an installable web app in headless Chromium: Chromium's
 // own installability check, the whole trick played again with the server gone
 // and the network off, a player who comes back after a new build was put
-// online, and file:// left as it was.
+// online, a new build whose files the server answers with other bytes, and
+// file:// left as it was; and in Chromium and Firefox, a tab that asks for
+// its script only after newer builds took it over.
 //
 // Run by make test-web: node --test tests/browser/install.test.js
 'use strict';
 
-const { site, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { DESKTOP, chromium, engines, site, startStaticServer, useBrowser } = require('../harness/driver.js');
 const { FIRST, LATER, START, exitStatusOf, typeToEnd, waitForPrompt, waitForStatus } = require('../harness/game.js');
 
 const assert = require('node:assert/strict');
@@ -14,7 +16,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
+const { after, before, describe, test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 
 const root = path.join(__dirname, '..', '..');
@@ -30,13 +32,13 @@ before(() => {
 after(() => fs.rmSync(work, { recursive: true, force: true }));
 
 // Serves folder on 127.0.0.1 (options as startStaticServer's) and opens a page
-// at path in it with the driver's open (options as its own); the server
-// stops once the page has closed, at the end of test t, or before if the
-// test calls stop().
-async function openServed(t, folder, { path: at = 'index.html', hosted, slow, ...options } = {}) {
+// at path in it with the driver's open (options as its own), in Chromium or
+// in the browser given; the server stops once the page has closed, at the
+// end of test t, or before if the test calls stop().
+async function openServed(t, folder, { path: at = 'index.html', hosted, slow, ...options } = {}, browser = shared) {
   const server = await startStaticServer(folder, null, { hosted, slow });
   try {
-    const page = await shared.open(t, { ...options, url: server.base + at });
+    const page = await browser.open(t, { ...options, url: server.base + at });
     return { page, url: server.base, stop: server.stop };
   } finally {
     t.after(server.stop);
@@ -92,7 +94,9 @@ test('after one visit, the site’s address plays the whole trick with the serve
   await page.chromium.goto(url);
   await typeToEnd(page);
   assert.equal(await exitStatusOf(page), 0);
-  for (const file of ['', 'style.css', 'column-trick.js']) {
+  const named = fs.readdirSync(site).filter((file) => /\.(css|js)$/.test(file) && file !== 'service-worker.js');
+  assert.equal(named.length, 2, `the script and the style sheet: ${named}`);
+  for (const file of ['', ...named]) {
     assert.ok(served.some(([asked]) => asked === url + file), `${url + file} served`);
   }
   for (const [file, fromServiceWorker] of served) assert.ok(fromServiceWorker, `${file} from the cache`);
@@ -100,24 +104,19 @@ test('after one visit, the site’s address plays the whole trick with the serve
 
 // --- a new build put online ------------------------------------------------------
 
-// The build's last step, which writes the service worker: the list of files
-// to keep, as the build gave it, and a cache named after their content.
-function stampServiceWorker(folder) {
-  const worker = path.join(folder, 'service-worker.js');
-  const files = fs.readFileSync(worker, 'utf8').match(/const siteFiles = '([^']*)'/)[1];
-  execFileSync('cmake', [
-    `-DSITE=${folder}`,
-    `-DFILES=${files}`,
-    `-DTEMPLATE=${path.join(root, 'web/site/service-worker.js')}`,
-    `-DOUTPUT=${worker}`,
-    '-P',
-    path.join(root, 'web/build/stamp_service_worker.cmake'),
-  ]);
+// The build's last step: the script and the style sheet named after their
+// content, index.html pointed at them, and the service worker written with
+// each file's hash and a cache named after them all.
+function stamp(folder) {
+  const files = fs.readdirSync(folder).filter((file) => file !== 'service-worker.js');
+  const template = path.join(root, 'web/site/service-worker.js');
+  execFileSync(process.execPath, [path.join(root, 'web/build/stamp_site.js'), folder, template, ...files]);
 }
 
 // A build of the site as make web gives it, with its number in the page's
-// title, where a player sees it, and at the end of each of its scripts, which
-// then write it on the page as they run; the service worker stamped again.
+// title, where a player sees it, at the end of each of its scripts, which
+// then write it on the page as they run, and in its style sheet; stamped
+// again, as the build does.
 function numberedBuild(under, number) {
   const folder = path.join(under, `build-${number}`);
   fs.cpSync(site, folder, { recursive: true });
@@ -127,13 +126,15 @@ function numberedBuild(under, number) {
   assert.notEqual(numbered, html, 'index.html has its title');
   fs.writeFileSync(page, numbered);
   const scripts = fs.readdirSync(folder).filter((file) => file.endsWith('.js') && file !== 'service-worker.js');
-  const marks = scripts.map((script) => `${script} ${number}`);
+  const marks = scripts.map((script) => `${script.replace(/\.\w+\.js$/, '.js')} ${number}`);
   scripts.forEach((script, at) => {
     const run = 'document.documentElement.dataset.scriptsRun';
     const mark = `${run} = [${run}, ${JSON.stringify(marks[at])}].filter(Boolean).join(', ');`;
     fs.appendFileSync(path.join(folder, script), `\n;${mark}\n`);
   });
-  stampServiceWorker(folder);
+  const style = fs.readdirSync(folder).find((file) => file.endsWith('.css'));
+  fs.appendFileSync(path.join(folder, style), `\n:root{--build:"${number}"}\n`);
+  stamp(folder);
   return { folder, number, title: `Le tour des 27 nombres (version ${number})`, scripts: marks.sort() };
 }
 
@@ -144,11 +145,13 @@ function serveFrom(link, folder) {
   fs.renameSync(next, link);
 }
 
-// The build of what the page shows: its title and the scripts that ran.
+// The build of what the page shows: its title, the scripts that ran and its
+// style's number.
 const buildShown = (page) =>
   page.evaluate(() => ({
     title: document.querySelector('h1').textContent,
     scripts: (document.documentElement.dataset.scriptsRun || '').split(', ').filter(Boolean).sort(),
+    style: getComputedStyle(document.documentElement).getPropertyValue('--build').trim(),
   }));
 
 // The first prompt shown and answered, as a player would, up to the second
@@ -164,12 +167,17 @@ async function playsOneBuild(page, builds, when) {
   const build = builds.find(({ title }) => title === shown.title);
   assert.ok(build, `${when}: the page is one of the builds: ${JSON.stringify(shown)}`);
   assert.deepEqual(shown.scripts, build.scripts, `${when}: the scripts are the page's build's`);
+  assert.equal(shown.style, `"${build.number}"`, `${when}: the style is the page's build's`);
   return build.number;
 }
 
 // A reload of the page, as a player who comes back does; until the page has
 // loaded.
-const reload = (page) => page.chromium.reload({ waitUntil: 'load' });
+async function reload(page) {
+  const before = await page.evaluate(() => performance.timeOrigin);
+  await page.evaluate(() => setTimeout(() => location.reload()));
+  await page.waitFor((before) => performance.timeOrigin !== before && document.readyState === 'complete', before);
+}
 
 // Whether a new service worker took over the page since it loaded.
 function watchController() {
@@ -213,6 +221,140 @@ for (const network of ['plain', 'slow']) {
     const caches = await cacheNames(page);
     assert.equal(caches.length, 1, 'one cache left');
     assert.notEqual(caches[0], firstCache, 'the first build’s cache is gone');
+  });
+}
+
+// The versions of the site's service worker as Chromium reports them, from
+// now on: failed() is settled once a version has become redundant without
+// ever having been active, as when its install fails, and fails after 15 s.
+async function watchWorkers(page) {
+  const session = await page.chromium.createCDPSession();
+  const seen = new Map();
+  let failedOne;
+  const failed = new Promise((resolve, reject) => {
+    failedOne = resolve;
+    setTimeout(() => reject(new Error('no new worker failed to install within 15 s')), 15000).unref();
+  });
+  failed.catch(() => {});
+  session.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+    for (const { versionId, status } of versions) {
+      const statuses = seen.get(versionId) || new Set();
+      seen.set(versionId, statuses.add(status));
+      if (status === 'redundant' && !statuses.has('activated')) failedOne(versionId);
+    }
+  });
+  await session.send('ServiceWorker.enable');
+  return { failed: () => failed };
+}
+
+// A deploy caught halfway, or a proxy's stale copy: build 2 is online but
+// its page is answered with build 1's bytes. Build 2's worker must not keep
+// it (its page would then ask for a script that no cache holds).
+test('a new build whose page the server answers with other bytes is not kept, and the build installed plays on', async (t) => {
+  const under = fs.mkdtempSync(path.join(work, 'halfway-'));
+  const builds = [numberedBuild(under, 1), numberedBuild(under, 2)];
+  const halfway = path.join(under, 'halfway');
+  fs.cpSync(builds[1].folder, halfway, { recursive: true });
+  fs.copyFileSync(path.join(builds[0].folder, 'index.html'), path.join(halfway, 'index.html'));
+  const served = path.join(under, 'served');
+  serveFrom(served, builds[0].folder);
+  const { page } = await openServed(t, served, { path: '', hosted: true, prepare: watchController });
+  assert.equal(await playsOneBuild(page, builds, 'the first visit'), 1);
+  await waitForServiceWorker(page);
+  const kept = await cacheNames(page);
+
+  const workers = await watchWorkers(page);
+  serveFrom(served, halfway);
+  await reload(page);
+  assert.equal(await playsOneBuild(page, builds, 'the load after the deploy caught halfway'), 1);
+  await workers.failed();
+  assert.deepEqual(await cacheNames(page), kept, 'nothing of the new build is kept');
+  assert.equal(await page.evaluate(() => window.newWorker), false, 'no new worker took the page over');
+
+  // The deploy done, the next visit installs build 2, played at the load after.
+  serveFrom(served, builds[1].folder);
+  await reload(page);
+  assert.equal(await playsOneBuild(page, builds, 'the load after the deploy'), 1);
+  await page.waitFor(() => window.newWorker);
+  await reload(page);
+  assert.equal(await playsOneBuild(page, builds, 'the load after that'), 2);
+});
+
+// Counts the new service workers that took the page over; on the load after
+// the test set "hold script" in the tab's session storage, the page's
+// script is asked for only once the test calls releaseScript(), as in a tab
+// in the background, which asks for it at its first frame and gets none.
+function holdScript() {
+  window.takenOver = 0;
+  navigator.serviceWorker?.addEventListener('controllerchange', () => window.takenOver++);
+  if (!sessionStorage.getItem('hold script')) return;
+  sessionStorage.removeItem('hold script');
+  const append = Element.prototype.append;
+  Element.prototype.append = function (...nodes) {
+    if (!nodes.some((node) => node.tagName === 'SCRIPT')) return append.apply(this, nodes);
+    window.releaseScript = () => append.apply(this, nodes);
+  };
+}
+
+// Until the page has been taken over count times (holdScript counts), for
+// 15 s at most; on the event, not by polling, which puppeteer does at each
+// frame, and a tab in the background has none.
+const takenOver = (page, count) =>
+  page.evaluate(
+    (count) =>
+      new Promise((resolve, reject) => {
+        const enough = () => window.takenOver >= count && resolve();
+        enough();
+        navigator.serviceWorker.addEventListener('controllerchange', enough);
+        setTimeout(() => reject(new Error(`taken over ${window.takenOver} times, not ${count}`)), 15000);
+      }),
+    count,
+  );
+
+for (const engine of engines.filter((one) => one.preload)) {
+  describe(engine.name, () => {
+    const browser = engine === chromium ? shared : useBrowser(engine);
+    const name = 'a tab that asks for its script after two newer builds took it over plays its own, then the newest';
+    test(name, async (t) => {
+      const under = fs.mkdtempSync(path.join(work, `held-${engine.name}-`));
+      const builds = [1, 2, 3].map((number) => numberedBuild(under, number));
+      const served = path.join(under, 'served');
+      serveFrom(served, builds[0].folder);
+      // Served with no caching headers: build 1's script can come from the
+      // worker's caches only, not from the browser's HTTP cache.
+      const options = { path: '', prepare: holdScript };
+      const { page: tab, url, stop } = await openServed(t, served, options, browser);
+      assert.equal(await playsOneBuild(tab, builds, 'the first visit'), 1);
+      await waitForServiceWorker(tab);
+
+      // Build 2 put online; the tab, reloaded, holds its script back; build 2
+      // installs meanwhile and takes it over.
+      serveFrom(served, builds[1].folder);
+      await tab.evaluate(() => sessionStorage.setItem('hold script', 'yes'));
+      await reload(tab);
+      await takenOver(tab, 1);
+      // Another tab, in front, plays build 2, whose pages need none of build
+      // 1's files; build 3 put online, its reload has build 3 installed,
+      // which takes both tabs over.
+      const other = await browser.browser.open(url, DESKTOP, { prepare: holdScript });
+      assert.equal(await playsOneBuild(other, builds, 'another tab'), 2);
+      serveFrom(served, builds[2].folder);
+      await reload(other);
+      await takenOver(tab, 2);
+      assert.deepEqual(await other.close(), [], 'the other tab logged no error');
+      const held = await tab.evaluate(() => [document.querySelector('h1').textContent, typeof ColumnTrickPage]);
+      assert.deepEqual(held, [builds[0].title, 'undefined'], 'the held tab is build 1’s page, its script not asked for');
+
+      await tab.evaluate(() => window.releaseScript());
+      assert.equal(await playsOneBuild(tab, builds, 'the held tab, its script asked for'), 1);
+
+      await reload(tab);
+      assert.equal(await playsOneBuild(tab, builds, 'the tab reloaded'), 3);
+      await stop();
+      await reload(tab);
+      assert.equal(await playsOneBuild(tab, builds, 'the tab reloaded with the server gone'), 3);
+      assert.equal((await cacheNames(tab)).length, 1, 'one cache left');
+    });
   });
 }
 

@@ -23,7 +23,7 @@ async function openHeld(t, prepare = undefined) {
   const setup = async (raw) => {
     requested = new Promise((resolve) => {
       raw.on('request', (request) => {
-        if (!request.url().endsWith('/column-trick.js')) return request.continue();
+        if (!/\/column-trick\.\w+\.js$/.test(request.url())) return request.continue();
         held = request;
         resolve();
       });

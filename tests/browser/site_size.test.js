@@ -22,7 +22,8 @@ test('the whole site is within 54,500 bytes gzip -9', () => {
   const sizes = Object.fromEntries(
     fs.readdirSync(site).map((name) => [name, zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length]),
   );
-  assert.ok('column-trick.js' in sizes && 'index.html' in sizes, `a built site in ${site}`);
+  const script = Object.keys(sizes).some((name) => /^column-trick\.\w+\.js$/.test(name));
+  assert.ok(script && 'index.html' in sizes, `a built site in ${site}`);
   const total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
   assert.ok(total <= BUDGET, `${total} bytes: ${JSON.stringify(sizes)}`);
 });

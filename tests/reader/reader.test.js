@@ -6,8 +6,9 @@
 // the button that gets the focus) come between. Then "Comment je l'ai
 // trouvé" by keyboard: its cue, Suivant saying each step, a choice of "Et
 // si…" saying where the number would land, and an arrival chosen in its
-// list saying the placements that lead there. Each test's transcript is
-// written to build-web/reader-ENGINE-TEST.txt, Orca's debug log beside it.
+// list saying the placements that lead there. And a page whose program
+// cannot load: its notice heard. Each test's transcript is written to
+// build-web/reader-ENGINE-TEST.txt, Orca's debug log beside it.
 //
 // Run by make test-reader: node --test tests/reader/reader.test.js
 // COLUMN_TRICK_ENGINES=firefox (or chromium) runs one of them.
@@ -16,6 +17,7 @@ const { random } = require('../harness/random.js');
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
@@ -73,11 +75,12 @@ function assertHeard(utterances, expected) {
   assert.equal(count(heard, 'Console du tour'), 0, 'the console itself is not read');
 }
 
-// Starts Orca and the engine on the page for one test, and stops them all
-// after it, the transcript and Orca's debug log kept in build-web.
-async function openReader(t, engine, name) {
+// Starts Orca and the engine on the page (or at url) for one test, until
+// the start prompt is heard (or first), and stops them all after it, the
+// transcript and Orca's debug log kept in build-web.
+async function openReader(t, engine, name, { url = page, first = START } = {}) {
   const kept = path.join(path.dirname(site), `reader-${engine}-${name}`);
-  const reader = await startReader(engine, page, { debugLog: `${kept}.log` });
+  const reader = await startReader(engine, url, { debugLog: `${kept}.log` });
   t.after(async () => {
     fs.writeFileSync(`${kept}.txt`, reader.speech.transcript() + '\n');
     await reader.stop();
@@ -94,7 +97,7 @@ async function openReader(t, engine, name) {
     await reader.key('Return');
     return from;
   };
-  await hear(START, 'the start prompt', 0);
+  await hear(first, 'the page’s first words', 0);
   return { reader, hear, answer };
 }
 
@@ -224,5 +227,20 @@ for (const engine of engines) {
     await reader.key('Down');
     const sixthRow = Words.arrivalSentence({ row: 6 }, [2, 1], { number: '@', landed: 6 });
     await hear(anyNumber(sixthRow), 'the arrival chosen: the 6th row', from);
+  });
+
+  // The notice's words as index.html holds them, shown without the script.
+  test(`${engine}: a page whose program is missing says that the trick cannot start`, async (t) => {
+    const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+    const notice = /<div id="cannot-start"[^>]*>\s*<p>([^<]+)<\/p>/.exec(html)[1].replace(/\s+/g, ' ').trim();
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-reader-site-'));
+    t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+    fs.cpSync(site, folder, { recursive: true });
+    for (const name of fs.readdirSync(folder).filter((name) => /^column-trick\.\w+\.js$/.test(name))) {
+      fs.rmSync(path.join(folder, name));
+    }
+    const url = pathToFileURL(path.join(folder, 'index.html')).href;
+    const { reader } = await openReader(t, engine, 'cannot-start', { url, first: notice });
+    assertHeard(reader.speech.texts(), [[notice]]);
   });
 }

@@ -1,16 +1,22 @@
 // Writes the page with the program's opening already in its console, laid
 // out by the console view itself, so that it is on screen before the
 // program's script has even loaded; the script takes it over when the
-// program runs.
+// program runs. Its inline script is minified by esbuild, as the others are:
+// its comments are for whoever reads the sources, not worth a player's bytes.
 //
-//   node prerender.js index.html opening-bytes site/index.html
+//   node prerender.js index.html opening-bytes site/index.html esbuild
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createConsoleView } from '../page/console/view.js';
 import { MarkupDocument } from './markup_dom.js';
 import { OutputText } from '../page/console/terminal.js';
 
-const [template, opening, output] = process.argv.slice(2);
-const html = fs.readFileSync(template, 'utf8');
+const [template, opening, output, esbuild] = process.argv.slice(2);
+const minified = (script) =>
+  execFileSync(esbuild, ['--minify', '--loader=js', '--log-level=warning'], { input: script, encoding: 'utf8' }).trim();
+const html = fs
+  .readFileSync(template, 'utf8')
+  .replace(/(?<=<script>)[^]*?(?=<\/script>)/g, minified);
 const text = new OutputText().text(fs.readFileSync(opening));
 const console_ = new MarkupDocument().createElement('div');
 createConsoleView(console_).showOutput(text);

@@ -1,0 +1,47 @@
+// The build's last step. The page's script and style sheet get names drawn
+// from their content, and index.html asks for them by those names, so that a
+// page only ever asks for the files of its own build, however late it asks
+// and whoever answers. Then the service worker is written from its
+// template: the site's files, each with its hash, which the worker checks as
+// it keeps them, and a cache name drawn from them all.
+//
+//   node stamp_site.js SITE TEMPLATE FILE...
+//
+// FILEs are the site's files in SITE, the worker aside. A script or a style
+// sheet is given by its plain name (column-trick.js) or by a name stamped
+// before (a build copied and changed, as the tests make them).
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+
+const [site, template, ...files] = process.argv.slice(2);
+const digest = (bytes, encoding) => crypto.createHash('sha256').update(bytes).digest(encoding);
+const inSite = (name) => path.join(site, name);
+// A name stamped has 8 hexadecimal digits before its extension.
+const STAMP = '(?:\\.[0-9a-f]{8})?';
+
+let page = fs.readFileSync(inSite('index.html'), 'utf8');
+const stamped = files.map((name) => {
+  const [, stem, extension] = /^(.*?)(?:\.[0-9a-f]{8})?\.(js|css)$/.exec(name) || [];
+  if (!stem) return name;
+  const named = `${stem}.${digest(fs.readFileSync(inSite(name)), 'hex').slice(0, 8)}.${extension}`;
+  // A copy from an earlier build goes.
+  const earlier = new RegExp(`^${stem}${STAMP}\\.${extension}$`);
+  for (const other of fs.readdirSync(site)) {
+    if (earlier.test(other) && other !== name && other !== named) fs.rmSync(inSite(other));
+  }
+  fs.renameSync(inSite(name), inSite(named));
+  const asked = new RegExp(`(?<=["'])${stem}${STAMP}\\.${extension}(?=["'])`, 'g');
+  if (!asked.test(page)) throw new Error(`index.html does not ask for ${stem}.${extension}`);
+  page = page.replace(asked, named);
+  return named;
+});
+fs.writeFileSync(inSite('index.html'), page);
+
+const entries = stamped.map((name) => `${name} sha256-${digest(fs.readFileSync(inSite(name)), 'base64')}`);
+const worker = fs.readFileSync(template, 'utf8');
+const content = digest(worker + entries.join(','), 'hex').slice(0, 16);
+fs.writeFileSync(
+  inSite('service-worker.js'),
+  worker.replace('@SITE_FILES@', entries.join(',')).replace('@CONTENT_HASH@', content),
+);
