@@ -80,14 +80,13 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   assert.ok([undefined, 'off'].includes(log.live), `the console is not announced as it grows: ${log.live}`);
   const [spoken] = find(tree, 'log', '');
   assert.equal(spoken.live, 'polite', 'the log hidden from sight is announced politely');
-  const [grid] = find(log, 'table', 'Grille 1');
+  const [grid] = find(log, 'table', Words.gridName(1));
   const rows = find(grid, 'row');
   assert.equal(rows.length, 10);
-  assert.deepEqual(find(rows[0], 'columnheader').map((head) => head.name), [
-    'Colonne 1',
-    'Colonne 2',
-    'Colonne 3',
-  ]);
+  assert.deepEqual(
+    find(rows[0], 'columnheader').map((head) => head.name),
+    [1, 2, 3].map((column) => Words.columnName(column)),
+  );
   const numbers = rows.slice(1).map((row) => find(row, 'cell').map((cell) => Number(cell.name)));
   assert.ok(numbers.every((row) => row.length === 3), 'three cells a row');
   const all27 = Array.from({ length: 27 }, (_, i) => i + 1);

@@ -227,11 +227,11 @@ async function checkGrids(page, { chosen, grids }) {
     const named = columnOf(grids[index], chosen);
     assert.deepEqual(
       table.columns,
-      [1, 2, 3].map((column) => `Colonne ${column}` + (column === named ? ' , nommée' : '')),
+      [1, 2, 3].map((column) => Words.columnName(column) + (column === named ? ` , ${Words.NAMED_TAG}` : '')),
     );
-    assert.deepEqual(table.rows, Array.from({ length: 9 }, (_, row) => `Ligne ${row + 1}`));
+    assert.deepEqual(table.rows, Array.from({ length: 9 }, (_, row) => Words.rowName(row + 1)));
     assert.deepEqual(table.cells.map((name) => Number.parseInt(name, 10)), grids[index].flat());
-    const candidates = table.cells.filter((name) => /, candidat\b/.test(name)).map(Number.parseFloat);
+    const candidates = table.cells.filter((name) => name.includes(Words.CANDIDATE)).map(Number.parseFloat);
     assert.ok(candidates.includes(chosen), `${chosen} in ${candidates}`);
     return candidates.length;
   });
@@ -297,9 +297,9 @@ async function checkPackets(page, grids, answers, followed) {
       .map((row) => [said(all(row, 'rowheader')[0]), ...all(row, 'cell').map(said)]);
     const [grid, next] = [grids[at], grids[at + 1]];
     const heard = (number, place) =>
-      `place ${place} : ${number}` +
-      (stillCandidate(grids, answers, number, at) ? ', candidat' : '') +
-      (number === followed ? ', votre nombre' : '');
+      `${Words.PLACE_WORD}${place} : ${number}` +
+      (stillCandidate(grids, answers, number, at) ? Words.CANDIDATE : '') +
+      (number === followed ? Words.YOURS_SAID : '');
     const numbers = next.flat();
     const order = gatheredOrder(grid, next);
     assert.equal(order[1], answers[at], 'the named column in the middle');
@@ -309,7 +309,7 @@ async function checkPackets(page, grids, answers, followed) {
     }));
     assert.deepEqual(blocks, expected, `packet ${at + 1}`);
     const rows = next.map((row, index) => [
-      `Ligne ${index + 1}`,
+      Words.rowName(index + 1),
       ...row.map((number, column) => heard(number, index * 3 + column + 1)),
     ]);
     assert.deepEqual(deal, rows, `packet ${at + 1} dealt`);
@@ -324,7 +324,9 @@ async function checkPackets(page, grids, answers, followed) {
 async function checkFollowed(page, { grids, answers, chosen }, number) {
   const tree = await readTree(page);
   const heardMarked = (holders) =>
-    holders.filter((holder) => /, votre nombre$/.test(said(holder))).map((holder) => parseInt(said(holder).replace(/^place \d+ : /, ''), 10));
+    holders
+      .filter((holder) => said(holder).endsWith(Words.YOURS_SAID))
+      .map((holder) => parseInt(said(holder).replace(new RegExp(`^${Words.PLACE_WORD}\\d+ : `), ''), 10));
   const marks = stepRegions(tree).map((region) => {
     const tables = all(region, 'table').filter((table) => all(table, 'rowheader').length === 9);
     const thirds = all(region, 'figure').map((figure) =>
@@ -342,6 +344,7 @@ async function checkFollowed(page, { grids, answers, chosen }, number) {
   // French ordinals: 1re, 1er, never "1e".
   const text = await page.evaluate(() => document.getElementById('explanation').innerText);
   assert.doesNotMatch(text, /\b1e\b/, 'an ordinal written 1e');
+  assert.doesNotMatch(text, /\b1re (bloc|ramassage|de sa colonne)/, 'a masculine ordinal written 1re');
   assert.ok(plain(words[4]).endsWith(plain(Words.stepWords.revealedYours(number, chosen))), words[4]);
   GRID_STEPS.slice(0, 2).forEach((step, at) => {
     const kept = stillCandidate(grids, answers, number, at);
@@ -433,7 +436,7 @@ for (const [name, viewport] of [
   test(`${name}: the cue names the explanation at the reveal and at the end, and takes the player there`, async (t) => {
     const page = await shared.open(t, { viewport });
     // Sideways, the player types here, by choice: the keys' taps are tested
-    // at every size in web_layout.
+    // at every size in layout.test.js.
     const { send } = await playToExplanation(page, viewport, viewport === PHONE);
     assert.deepEqual(await cueSeen(page), { words: TITLE, whole: true }, 'at the reveal');
     assert.ok(plain(await lastSaid(page)).includes(plain(Words.EXPLANATION_ARRIVED)), 'the news of it said');

@@ -370,12 +370,23 @@ test('the embedded program runs in a browser without Uint8Array.fromHex', async 
   await waitForPrompt(page, FIRST);
 });
 
-test('a program that cannot be compiled ends the run on the page', async (t) => {
+// Its WebAssembly refused after the script has loaded: the page says that
+// the trick cannot start, as when its script cannot load, and offers
+// Recharger, not another run of a program that cannot be compiled.
+test('a program that cannot be compiled is said as a page that cannot start', async (t) => {
   const refuse = () => (WebAssembly.compile = () => Promise.reject(new Error('refused')));
   const { page } = await openServed(t, site, { prepare: refuse, failing: true });
-  // The page says so and offers another run.
-  assert.match(await waitForStatus(page), /n’a pas pu démarrer/);
-  assert.equal(await page.evaluate(() => document.getElementById('replay').hidden), false);
+  const shown = await page.waitFor(() => {
+    const notice = document.getElementById('cannot-start');
+    if (notice.hidden) return null;
+    const hidden = (id) => document.getElementById(id).getClientRects().length === 0;
+    return {
+      said: document.getElementById('spoken').textContent.includes(notice.firstElementChild.textContent.trim().slice(0, 30)),
+      focused: document.activeElement === notice.querySelector('button'),
+      gone: ['console', 'keys', 'restart', 'replay'].every(hidden),
+    };
+  });
+  assert.deepEqual(shown, { said: true, focused: true, gone: true });
 });
 
 test('from file:// the page registers nothing and logs no error', async (t) => {

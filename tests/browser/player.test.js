@@ -526,7 +526,10 @@ const restartBy = {
   async keyboard(page) {
     for (let tabs = 0; tabs < 8 && (await active(page)) !== 'restart'; tabs++) await page.press('Tab');
     assert.equal(await active(page), 'restart', 'reached by Tab');
-    await page.press('Enter');
+    // Held: the repeats come once the new run has the text box.
+    await page.down('Enter');
+    await page.down('Enter');
+    await page.up('Enter');
   },
   async click(page) {
     const { x, y } = await middleOf(page, '#restart');
@@ -535,6 +538,16 @@ const restartBy = {
   },
   async tap(page) {
     await page.evaluate(() => document.getElementById('restart').scrollIntoView({ block: 'nearest' }));
+    // Apart from the keys that answer, and not one of them by its look.
+    const look = await page.evaluate(() => {
+      const key = document.querySelector('#keys button');
+      const restart = document.getElementById('restart');
+      return {
+        gap: restart.getBoundingClientRect().top - document.getElementById('keys').getBoundingClientRect().bottom,
+        same: getComputedStyle(key).backgroundColor === getComputedStyle(restart).backgroundColor,
+      };
+    });
+    assert.ok(look.gap >= 24 && !look.same, `a finger's width below the keys, unlike them: ${JSON.stringify(look)}`);
     const { x, y } = await middleOf(page, '#restart');
     await page.tap(x, y);
   },
@@ -557,6 +570,8 @@ test('Recommencer deals anew in the middle of a game, by keyboard, click and tap
     await restartBy[how](page);
     const again = await waitForPrompt(page, START, reads);
     assert.equal(again.split(START).length, 2, `${how}: a new run on a cleared console`);
+    await nextFrame(page);
+    assert.equal(await screenText(page), again, `${how}: its start not answered by a held key`);
     assert.ok(!again.includes(LATER) && before.includes(LATER), `${how}: the game in play gone`);
     // Typing goes to the console, not to Recommencer again; a tap opens no
     // keyboard.

@@ -332,12 +332,21 @@ autopkgtest_passes() {
   machine_state >"$work/machine.after"
   diff "$work/machine.before" "$work/machine.after" || { echo "the machine is not as it was"; return 1; }
 }
+# Under CI, a machine where it cannot run fails the part rather than pass it
+# unchecked (a foreign architecture's package has no testbed here at all).
+cannot_run_autopkgtest() {
+  echo "skip autopkgtest: $1"
+  case ${CI:-} in
+    "" | 0 | false) ;;
+    *) check "autopkgtest could run (CI is set)" false ;;
+  esac
+}
 if [ "$arch" != "$native" ]; then
   echo "skip autopkgtest: no $arch testbed here (its tests ran under qemu above)"
 elif [ "$(id -u)" -ne 0 ]; then
-  echo "skip autopkgtest: the null runner installs the package into this machine, as root"
+  cannot_run_autopkgtest "the null runner installs the package into this machine, as root"
 elif dpkg-query -W -f '${Status}' column-trick 2>/dev/null | grep -q ' installed$'; then
-  echo "skip autopkgtest: column-trick is installed on this machine, and the null runner would replace it"
+  cannot_run_autopkgtest "column-trick is installed on this machine, and the null runner would replace it"
 else
   check "autopkgtest passes its tests against the installed package, and leaves the machine as it was" \
     autopkgtest_passes

@@ -37,7 +37,7 @@ const engines = ['firefox', 'chromium'].filter((engine) => !picked.length || pic
 const START = utterance(Output.START);
 const NINE = '((?:\\d\\d, ){8}\\d\\d)';
 const QUESTION = `(${[Output.FIRST, Output.LATER].map((line) => escape(utterance(line))).join('|')})`;
-const GRID = new RegExp(`Colonne 1 : ${NINE}\\. Colonne 2 : ${NINE}\\. Colonne 3 : ${NINE}\\. ${QUESTION}`);
+const GRID = new RegExp([1, 2, 3].map((column) => `${Words.columnName(column)} : ${NINE}\\. `).join('') + QUESTION);
 const REPROMPT = utterance(Output.REPROMPT);
 const REVEAL = new RegExp(escape(Output.REVEAL) + '(\\d+)');
 const EXPLAINED = Words.EXPLANATION_ARRIVED;
@@ -68,7 +68,7 @@ function assertHeard(utterances, expected) {
     assert.ok(at > after, `heard in order: ${words}\n--- heard:\n${heard}`);
     after = at;
   }
-  const grids = expected.filter(([words]) => words.startsWith('Colonne 1 :'));
+  const grids = expected.filter(([words]) => words.startsWith(`${Words.columnName(1)} :`));
   const columnsHeard = grids.reduce((sum, [, times = 1]) => sum + 3 * times, 0);
   assert.equal(count(heard, 'Colonne'), columnsHeard, 'a column named only in its grid');
   assert.deepEqual(utterances.filter((text) => /^\s*\d\d\s*$/.test(text)), [], 'no number on its own');

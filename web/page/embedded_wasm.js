@@ -1,7 +1,7 @@
 // The program's WebAssembly, written into the script so that the page opens
 // from file:// too, where a separate .wasm cannot be fetched. It is written
 // in hexadecimal, not base64: two digits a byte keep the bytes' repeats where
-// a server's compression finds them (in base64 the page weighed a fifth more
+// a server's compression finds them (in base64 they weighed a sixth more
 // once compressed). It starts compiling, away from the page's thread, as soon
 // as the script runs. The build writes the module's digits in
 // (web/build/embed_wasm.cmake).

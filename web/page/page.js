@@ -20,9 +20,10 @@ import { createSpokenLog } from './speech/spoken.js';
 export { startProgram };
 
 // typedAhead: { lines, keep }, the lines entered before the script ran and
-// the submit handler that kept them. startProgram: the program's start, which
-// a test may wrap.
-export function start({ typedAhead = { lines: [] }, startProgram: startRun = startProgram } = {}) {
+// the submit handler that kept them; cannotStart(), index.html's notice that
+// the program cannot run, for a program whose start fails; startProgram: the
+// program's start, which a test may wrap.
+export function start({ typedAhead = { lines: [] }, cannotStart = () => {}, startProgram: startRun = startProgram } = {}) {
   const byId = (id) => document.getElementById(id);
   const [screen, output, form, typed, keys] = ['console', 'output', 'line', 'typed', 'keys'].map(byId);
 
@@ -47,7 +48,7 @@ export function start({ typedAhead = { lines: [] }, startProgram: startRun = sta
   );
   const runs = createRuns(
     { screen, keys, replay: byId('replay'), restart: byId('restart') },
-    { view, asked, editor, input, notices, keepInView, spoken, explanation, modality, startProgram: startRun },
+    { view, asked, editor, input, notices, keepInView, spoken, explanation, modality, startProgram: startRun, cannotStart },
   );
   copyProgramText(screen);
 

@@ -26,7 +26,6 @@ export const RESTART = 'Recommencer';
 // exit status, 0 and 1, in a player's words.
 export const GAME_OVER = 'La partie est finie.';
 export const STOPPED_ON_ERROR = 'La partie s’est arrêtée sur une erreur.';
-export const cannotStart = (error) => `Le programme n’a pas pu démarrer : ${error}`;
 export const NO_WEBASSEMBLY =
   'Ce navigateur ne peut pas faire tourner le programme : il lui faut WebAssembly, ' +
   'qui y est absent ou désactivé.';
@@ -42,8 +41,9 @@ export const ERROR_CUE = 'Sortie d’erreur :';
 export const EXPLANATION_TITLE = "Comment je l'ai trouvé";
 export const EXPLANATION_ARRIVED = `${EXPLANATION_TITLE}${NBSP}: l'explication est sous la console.`;
 // Ordinals as the explanation writes them, feminine (une ligne, une place,
-// une grille, une réponse) but for a gather.
+// une grille, une réponse), and masculine (un nombre, un bloc).
 const nth = (count) => (count === 1 ? '1re' : `${count}e`);
+const nthMasculine = (count) => (count === 1 ? '1er' : `${count}e`);
 const ORDINALS = [1, 2, 3].map(nth);
 export const gridCaption = (index) => `${ORDINALS[index]} grille`;
 
@@ -83,7 +83,7 @@ const unbroken = (formula) => formula.replace(/ /g, NBSP);
 export const yoursInGrid = (number, kept) => `Votre ${number}, encadré, ${kept ? 'en est' : "n'en est pas"}.`;
 export function yoursInPacket({ number, row, third, place, nextRow }) {
   const sum = third ? unbroken(`${9 * third} + ${row} = ${place}`) : String(place);
-  return `Votre ${number}, ${nth(row)} de sa colonne, a la place ${sum}${NBSP}: il tombe sur la ligne ${nextRow}.`;
+  return `Votre ${number}, ${nthMasculine(row)} de sa colonne, a la place ${sum}${NBSP}: il tombe sur la ligne ${nextRow}.`;
 }
 
 export const stepWords = {
@@ -126,7 +126,7 @@ export const stepWords = {
       `lignes 1 à 3 tombent sur la 1re ligne du bloc, 4 à 6 sur la 2e, 7 à 9 sur la 3e. Le 1er ` +
       `ramassage, qui a mis le nombre dans l'un de ces blocs, choisit donc la ligne. Dans votre partie, ` +
       `il a mis le nombre révélé, ${revealed}, sur la ligne ${row} de la 2e grille, dans son ` +
-      `${nth(block)} bloc${NBSP}; le 2e, au milieu, le fait tomber sur la ${nth(block)} ligne du 2e bloc, ` +
+      `${nthMasculine(block)} bloc${NBSP}; le 2e, au milieu, le fait tomber sur la ${nth(block)} ligne du 2e bloc, ` +
       `la ${3 + block}.`
     );
   },

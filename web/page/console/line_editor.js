@@ -22,6 +22,9 @@ class LineEditor {
     Object.assign(this, elements, deps);
     this.open = false;
     this.endMarked = false;
+    // A key held down when a run starts (the Enter on Rejouer or
+    // Recommencer) repeats into the text box: its repeats are not typing.
+    this.heldOver = false;
     this.listen();
   }
 
@@ -29,6 +32,7 @@ class LineEditor {
   // on-screen keyboard over it, and the keys and the grid answer there.
   enable(byTouch) {
     this.open = true;
+    this.heldOver = true;
     this.form.hidden = false;
     this.keys.forEach((key) => (key.disabled = false));
     this.apply({ state: emptyLine(), sent: [] });
@@ -80,6 +84,10 @@ class LineEditor {
 
   keyDown(event) {
     if (!this.open) return;
+    if (event.repeat && this.heldOver) {
+      event.preventDefault();
+      return;
+    }
     if (event.key === REPEAT_KEY && !(event.ctrlKey || event.altKey || event.metaKey || event.shiftKey)) {
       event.preventDefault();
       this.onRepeat();
@@ -143,6 +151,7 @@ class LineEditor {
     typed.addEventListener('paste', (event) => this.handle({ type: 'paste', text: event.clipboardData.getData('text') }, event));
     // Keys typed while nothing has the focus are the console's.
     document.addEventListener('keydown', (event) => this.strayKey(event));
+    document.addEventListener('keyup', () => (this.heldOver = false), true);
     this.screen.addEventListener('click', (event) => this.click(event));
     this.keys.forEach((key) => {
       // A tap or a click leaves the focus where it was, so a phone keeps its

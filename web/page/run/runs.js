@@ -5,7 +5,9 @@
 // test waits on, since the opening is on screen before the program runs.
 //
 // elements: { screen, keys, replay, restart }; deps: { view, asked, editor, input,
-// notices, keepInView, spoken, explanation, modality, startProgram }.
+// notices, keepInView, spoken, explanation, modality, startProgram,
+// cannotStart }: cannotStart(), index.html's notice, when a program cannot
+// be compiled or started, as when its script cannot load.
 import { INCORRECT_NUMBER } from '../game/program_output.js';
 import * as Words from '../words.js';
 import { createPacing } from './pacing.js';
@@ -24,16 +26,10 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
     screen.dataset.program = state;
     if (state === 'waiting') screen.dataset.reads = ++reads;
   };
-  const runDeps = {
-    ...deps,
-    turnIfDue: createPacing(),
-    current: () => current,
-    waiting: () => mark('waiting'),
-    running: () => mark('running'),
-  };
+  const marks = { waiting: () => mark('waiting'), running: () => mark('running') };
+  const runDeps = { ...deps, ...marks, turnIfDue: createPacing(), current: () => current };
 
-  // why: the page's words for the end, when it knows better than the status.
-  function finish(run, exitStatus, why = null) {
+  function finish(run, exitStatus) {
     if (run.ended) return;
     run.ended = true;
     input.readBy(null);
@@ -42,9 +38,9 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
     mark('ended');
     asked.set(null);
     editor.disable();
-    let said = why ?? (exitStatus === 0 ? Words.GAME_OVER : Words.STOPPED_ON_ERROR);
+    let said = exitStatus === 0 ? Words.GAME_OVER : Words.STOPPED_ON_ERROR;
     if (run.errors.includes(INCORRECT_NUMBER)) said += ' ' + Words.ANSWER_HINT;
-    notices.ended(said, why === null ? exitStatus : null);
+    notices.ended(said, exitStatus);
     replay.hidden = false;
     replay.focus({ preventScroll: true });
     keepInView.now();
@@ -69,12 +65,16 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
     restart.hidden = false;
     editor.enable(byTouch);
     mark('running');
-    if (current) current.ended = true;
+    if (current) abandon(current);
     const run = (current = new Run(opening || '', runDeps));
     input.readBy(run.queue);
-    deps.startProgram(run.settings((exitStatus) => finish(run, exitStatus))).catch((error) => {
-      run.opening.settle();
-      finish(run, 1, Words.cannotStart(error));
+    deps.startProgram(run.settings((exitStatus) => finish(run, exitStatus))).catch(() => {
+      abandon(run);
+      input.readBy(null);
+      editor.disable();
+      keys.hidden = restart.hidden = true;
+      mark('ended');
+      deps.cannotStart();
     });
   }
 
@@ -100,4 +100,12 @@ function guardTheEnd(replay, endedAt) {
     if (event.key === 'Tab') return;
     if (event.repeat || event.timeStamp - endedAt() < END_GUARD_MS) event.preventDefault();
   });
+}
+
+// A run replaced in its middle is heard no more; the end of its input lets
+// its program finish, unseen, rather than wait for ever.
+function abandon(run) {
+  if (run.ended) return;
+  run.ended = true;
+  run.queue.send(new Uint8Array(0));
 }
