@@ -27,6 +27,8 @@ const { CLOSING, START, answer, columnOf, gatheredOrder, playToReveal, waitForPr
 
 const shots = path.dirname(site);
 const Words = require('../../web/page/words.js');
+// The tests' own following of a number through gathers, apart from the page.
+const { followNumber } = require('../../web/page/game/testing.js');
 
 // The page's words for what these tests find on their own: a step's heading
 // as read (blanks as spaces), a grid's caption, the words of a choice.
@@ -488,23 +490,6 @@ const CODES = [0, 1, 2];
 const COMBINATIONS = (gathers) =>
   gathers === 2 ? CODES.flatMap((c1) => CODES.map((c2) => [c1, c2])) : CODES.flatMap((c1) => CODES.flatMap((c2) => CODES.map((c3) => [c1, c2, c3])));
 
-// Where number goes from grid when its column is put in third code of each
-// packet: a number in row r of a column put in third c has place 9 c + r,
-// and place p is dealt to row ceil(p / 3), column (p - 1) mod 3 + 1. Its
-// row and column in each grid, and its place in each packet.
-function followNumber(grid, number, codes) {
-  let row = grid.findIndex((cells) => cells.includes(number)) + 1;
-  let column = columnOf(grid, number);
-  const path = [{ row, column }];
-  const places = codes.map((code) => {
-    const place = 9 * code + row;
-    row = Math.ceil(place / 3);
-    column = ((place - 1) % 3) + 1;
-    path.push({ row, column });
-    return place;
-  });
-  return { path, places };
-}
 
 // What a replay shows for number with the named column at codes (0 on top,
 // 1 in the middle, 2 at the bottom), checked against the game and the

@@ -11,7 +11,7 @@ import { replay } from '../game/replay.js';
 import * as Testing from '../game/testing.js';
 import { arrivalOf, placesFor } from './base3.js';
 
-const { columnOf, gatheredOrder, gridRows, testAgainstNative } = Testing;
+const { columnOf, gatheredOrder, gridRows, testAgainstNative, followNumber: follow } = Testing;
 const CODES = [0, 1, 2];
 const COMBINATIONS = CODES.flatMap((c1) => CODES.flatMap((c2) => CODES.map((c3) => [c1, c2, c3])));
 
@@ -24,21 +24,6 @@ function playedGame() {
   return { game: readGame(text), grids };
 }
 
-// Where number goes from grid (rows of 3), gathered at codes: its row and
-// column in each grid dealt, and its place in each packet.
-function follow(grid, number, codes) {
-  let row = grid.findIndex((cells) => cells.includes(number)) + 1;
-  let column = columnOf(grid, number);
-  const path = [{ row, column }];
-  const places = codes.map((code) => {
-    const place = 9 * code + row;
-    row = Math.ceil(place / 3);
-    column = ((place - 1) % 3) + 1;
-    path.push({ row, column });
-    return place;
-  });
-  return { path, places };
-}
 
 testAgainstNative('every number, every three gathers: the grids, the row and the place replayed', () => {
   const { game, grids } = playedGame();

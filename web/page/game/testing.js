@@ -67,3 +67,22 @@ export function gatheredOrder(grid, next) {
     return column;
   });
 }
+
+// Where number goes from grid (rows of 3) when its column is put in third
+// code of each packet (0 on top, 1 in the middle, 2 at the bottom): a number
+// in row r of a column put in third c has place 9 c + r, and place p is
+// dealt to row ceil(p / 3), column (p - 1) mod 3 + 1. Its row and column in
+// each grid dealt, and its place in each packet.
+export function followNumber(grid, number, codes) {
+  let row = grid.findIndex((cells) => cells.includes(number)) + 1;
+  let column = columnOf(grid, number);
+  const path = [{ row, column }];
+  const places = codes.map((code) => {
+    const place = 9 * code + row;
+    row = Math.ceil(place / 3);
+    column = ((place - 1) % 3) + 1;
+    path.push({ row, column });
+    return place;
+  });
+  return { path, places };
+}
