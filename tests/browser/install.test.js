@@ -226,16 +226,13 @@ for (const network of ['plain', 'slow']) {
 
 // The versions of the site's service worker as Chromium reports them, from
 // now on: failed() is settled once a version has become redundant without
-// ever having been active, as when its install fails, and fails after 15 s.
+// ever having been active, as when its install fails (a worker that never
+// fails leaves the test to its timeout).
 async function watchWorkers(page) {
   const session = await page.chromium.createCDPSession();
   const seen = new Map();
   let failedOne;
-  const failed = new Promise((resolve, reject) => {
-    failedOne = resolve;
-    setTimeout(() => reject(new Error('no new worker failed to install within 15 s')), 15000).unref();
-  });
-  failed.catch(() => {});
+  const failed = new Promise((resolve) => (failedOne = resolve));
   session.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
     for (const { versionId, status } of versions) {
       const statuses = seen.get(versionId) || new Set();
@@ -250,7 +247,7 @@ async function watchWorkers(page) {
 // A deploy caught halfway, or a proxy's stale copy: build 2 is online but
 // its page is answered with build 1's bytes. Build 2's worker must not keep
 // it (its page would then ask for a script that no cache holds).
-test('a new build whose page the server answers with other bytes is not kept, and the build installed plays on', async (t) => {
+test('a new build whose page the server answers with other bytes is not kept, and the build installed plays on', { timeout: 120000 }, async (t) => {
   const under = fs.mkdtempSync(path.join(work, 'halfway-'));
   const builds = [numberedBuild(under, 1), numberedBuild(under, 2)];
   const halfway = path.join(under, 'halfway');

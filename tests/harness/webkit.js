@@ -60,22 +60,20 @@ function startXvfb() {
   return { xvfb, display };
 }
 
-// A driver that does not answer a command within this time has hung.
-const COMMAND_TIMEOUT = 120000;
-
-// selenium's executor, each command failing once it has waited that long.
-class TimedExecutor extends Executor {
-  async execute(command) {
-    const timer = new AbortController();
-    const late = sleep(COMMAND_TIMEOUT, null, { signal: timer.signal }).then(() => {
-      throw new Error(`WebKitWebDriver did not answer ${command.getName()} in ${COMMAND_TIMEOUT} ms`);
+// selenium's executor, a command failing at once if the driver exits before
+// answering it (selenium's HTTP client would wait for ever); a script or a
+// page that hangs is the driver's own session timeouts' to end.
+class DriverExecutor extends Executor {
+  constructor(client, exited) {
+    super(client);
+    this.gone = exited.then(({ code, signal }) => {
+      throw new Error(`WebKitWebDriver ended (${signal || `status ${code}`}) before it answered`);
     });
-    try {
-      return await Promise.race([super.execute(command), late]);
-    } finally {
-      timer.abort();
-      late.catch(() => {});
-    }
+    this.gone.catch(() => {});
+  }
+
+  execute(command) {
+    return Promise.race([super.execute(command), this.gone]);
   }
 }
 
@@ -133,7 +131,7 @@ async function launchWebKit() {
     });
     const browser = { binary: process.env.MINIBROWSER || miniBrowser(), args: ['--automation'] };
     const capabilities = new Capabilities({ 'webkitgtk:browserOptions': browser });
-    const driver = WebDriver.createSession(new TimedExecutor(new HttpClient(base)), capabilities);
+    const driver = WebDriver.createSession(new DriverExecutor(new HttpClient(base), service.exited), capabilities);
     await driver.getSession();
     return {
       driver,

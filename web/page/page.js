@@ -19,13 +19,15 @@ import { createSpokenLog } from './speech/spoken.js';
 
 export { startProgram };
 
+// root: the page's element that holds all of its parts (index.html's main);
 // typedAhead: { lines, keep }, the lines entered before the script ran and
 // the submit handler that kept them; cannotStart(), index.html's notice that
 // the program cannot run, for a program whose start fails; startProgram: the
 // program's start, which a test may wrap.
-export function start({ typedAhead = { lines: [] }, cannotStart = () => {}, startProgram: startRun = startProgram } = {}) {
-  const byId = (id) => document.getElementById(id);
+export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}, startProgram: startRun = startProgram }) {
+  const byId = (id) => root.querySelector(`#${id}`);
   const [screen, output, form, typed, keys] = ['console', 'output', 'line', 'typed', 'keys'].map(byId);
+  const document = root.ownerDocument;
 
   const modality = createModality(document);
   const view = createConsoleView(output);

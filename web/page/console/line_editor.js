@@ -25,7 +25,7 @@ class LineEditor {
     // A key held down when a run starts (the Enter on Rejouer or
     // Recommencer) repeats into the text box: its repeats are not typing.
     this.heldOver = false;
-    this.listen();
+    listen(this);
   }
 
   // Typing goes to the console; on a phone the text box would open the
@@ -69,11 +69,11 @@ class LineEditor {
     }
     this.endMarked = state.endMarked;
     this.fit();
+    // Each is { line }, { partial }, { endAfter } or { end }: the input's
+    // call of that name, with its text.
     for (const each of sent) {
-      if (each.line !== undefined) this.input.line(each.line);
-      else if (each.partial !== undefined) this.input.partial(each.partial);
-      else if (each.endAfter !== undefined) this.input.endAfter(each.endAfter);
-      else this.input.end();
+      const [[call, text]] = Object.entries(each);
+      this.input[call](text);
     }
   }
 
@@ -82,82 +82,83 @@ class LineEditor {
     if (this.open) this.handle({ type: 'enter', added });
   }
 
-  keyDown(event) {
-    if (!this.open) return;
-    if (event.repeat && this.heldOver) {
-      event.preventDefault();
-      return;
-    }
-    if (event.key === REPEAT_KEY && !(event.ctrlKey || event.altKey || event.metaKey || event.shiftKey)) {
-      event.preventDefault();
-      this.onRepeat();
-      return;
-    }
-    // Ctrl+D and Ctrl+Z as a terminal has them; the browser's bookmark and
-    // undo must not fire instead.
-    const line = keyEvent(event, digitRowKey(event));
-    if (line) this.handle(line, event);
-  }
+}
 
-  beforeInput(event) {
-    if (event.inputType === 'deleteContentBackward') this.handle({ type: 'delete-back' }, event);
-    else if (event.inputType.startsWith('insert') && event.inputType !== 'insertLineBreak') {
-      this.handle({ type: 'before-insert' }, event);
-    }
+function keyDown(editor, event) {
+  if (!editor.open) return;
+  if (event.repeat && editor.heldOver) {
+    event.preventDefault();
+    return;
   }
+  if (event.key === REPEAT_KEY && !(event.ctrlKey || event.altKey || event.metaKey || event.shiftKey)) {
+    event.preventDefault();
+    editor.onRepeat();
+    return;
+  }
+  // Ctrl+D and Ctrl+Z as a terminal has them; the browser's bookmark and
+  // undo must not fire instead.
+  const line = keyEvent(event, digitRowKey(event));
+  if (line) editor.handle(line, event);
+}
 
-  // A key pressed while nothing has the focus, as after a touch on a
-  // tablet with a keyboard: it goes to the console, as in a terminal,
-  // without opening an on-screen keyboard where none was open.
-  strayKey(event) {
-    const focused = document.activeElement;
-    if (!this.open || event.defaultPrevented || (focused && focused !== document.body)) return;
-    if (event.key.length !== 1 && event.key !== 'Enter' && event.key !== 'Backspace') return;
-    if (this.modality.fingerLast) this.typed.inputMode = 'none';
-    this.typed.focus({ preventScroll: true });
-    this.keyDown(event);
-    if (!event.defaultPrevented && event.key === 'Enter') {
-      event.preventDefault();
-      this.submit();
-    }
+function beforeInput(editor, event) {
+  if (event.inputType === 'deleteContentBackward') editor.handle({ type: 'delete-back' }, event);
+  else if (event.inputType.startsWith('insert') && event.inputType !== 'insertLineBreak') {
+    editor.handle({ type: 'before-insert' }, event);
   }
+}
 
-  // A tap on a column of the grid being asked about answers it; any other
-  // click in the console types there, unless it was to select text.
-  click(event) {
-    const { touched } = this.modality;
-    if (touched) this.typed.inputMode = '';
-    if (!this.open || String(window.getSelection()) !== '') return;
-    const column = this.columnAt(event.target);
-    if (column) {
-      this.onColumn(column);
-      this.submit(column);
-    }
-    if (!touched) this.typed.focus({ preventScroll: true });
+// A key pressed while nothing has the focus, as after a touch on a
+// tablet with a keyboard: it goes to the console, as in a terminal,
+// without opening an on-screen keyboard where none was open.
+function strayKey(editor, event) {
+  const focused = document.activeElement;
+  if (!editor.open || event.defaultPrevented || (focused && focused !== document.body)) return;
+  if (event.key.length !== 1 && event.key !== 'Enter' && event.key !== 'Backspace') return;
+  if (editor.modality.fingerLast) editor.typed.inputMode = 'none';
+  editor.typed.focus({ preventScroll: true });
+  keyDown(editor, event);
+  if (!event.defaultPrevented && event.key === 'Enter') {
+    event.preventDefault();
+    editor.submit();
   }
+}
 
-  listen() {
-    const { form, typed } = this;
-    form.addEventListener('submit', (event) => {
-      event.preventDefault();
-      this.submit();
-    });
-    typed.addEventListener('input', () => {
-      this.handle({ type: 'typed', value: typed.value });
-      this.fit();
-    });
-    typed.addEventListener('beforeinput', (event) => this.beforeInput(event));
-    typed.addEventListener('keydown', (event) => this.keyDown(event));
-    typed.addEventListener('paste', (event) => this.handle({ type: 'paste', text: event.clipboardData.getData('text') }, event));
-    // Keys typed while nothing has the focus are the console's.
-    document.addEventListener('keydown', (event) => this.strayKey(event));
-    document.addEventListener('keyup', () => (this.heldOver = false), true);
-    this.screen.addEventListener('click', (event) => this.click(event));
-    this.keys.forEach((key) => {
-      // A tap or a click leaves the focus where it was, so a phone keeps its
-      // keyboard closed and a desktop keeps typing in the console.
-      key.addEventListener('mousedown', (event) => event.preventDefault());
-      key.addEventListener('click', () => this.submit(key.dataset.line));
-    });
+// A tap on a column of the grid being asked about answers it; any other
+// click in the console types there, unless it was to select text.
+function click(editor, event) {
+  const { touched } = editor.modality;
+  if (touched) editor.typed.inputMode = '';
+  if (!editor.open || String(window.getSelection()) !== '') return;
+  const column = editor.columnAt(event.target);
+  if (column) {
+    editor.onColumn(column);
+    editor.submit(column);
   }
+  if (!touched) editor.typed.focus({ preventScroll: true });
+}
+
+function listen(editor) {
+  const { form, typed } = editor;
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    editor.submit();
+  });
+  typed.addEventListener('input', () => {
+    editor.handle({ type: 'typed', value: typed.value });
+    editor.fit();
+  });
+  typed.addEventListener('beforeinput', (event) => beforeInput(editor, event));
+  typed.addEventListener('keydown', (event) => keyDown(editor, event));
+  typed.addEventListener('paste', (event) => editor.handle({ type: 'paste', text: event.clipboardData.getData('text') }, event));
+  // Keys typed while nothing has the focus are the console's.
+  document.addEventListener('keydown', (event) => strayKey(editor, event));
+  document.addEventListener('keyup', () => (editor.heldOver = false), true);
+  editor.screen.addEventListener('click', (event) => click(editor, event));
+  editor.keys.forEach((key) => {
+    // A tap or a click leaves the focus where it was, so a phone keeps its
+    // keyboard closed and a desktop keeps typing in the console.
+    key.addEventListener('mousedown', (event) => event.preventDefault());
+    key.addEventListener('click', () => editor.submit(key.dataset.line));
+  });
 }

@@ -13,6 +13,17 @@ const LONGEST_SHAPE = 80;
 
 const shapeable = (text) => (text.length <= LONGEST_SHAPE ? text : null);
 
+// The steps of a piece of output, in order:
+//   { more }                  text that goes on the line not yet ended
+//   { line, whole, replaces } a line ended, to lay out by its shape if whole
+//                             (it began a console line); replaces: the
+//                             pieces shown of it as `more` go first
+//   { rest }                  the end of a line too long to be a shape,
+//                             shown after its pieces, which stay
+// The line not yet ended is kept as whether there is one (open), whether it
+// began a console line (openAtStart), and its text while it may still be a
+// shape (openText, else null).
+
 export class LineAssembly {
   constructor() {
     this.reset();
@@ -20,8 +31,6 @@ export class LineAssembly {
 
   reset() {
     this.atLineStart = true;
-    // The line not yet ended: whether there is one, whether it began a
-    // console line, and its text while it may still be a shape (else null).
     this.open = false;
     this.openAtStart = true;
     this.openText = '';
@@ -29,13 +38,7 @@ export class LineAssembly {
     this.lastLine = '';
   }
 
-  // A piece of standard output, as steps for the view, in order:
-  //   { more }                 text that goes on the line not yet ended
-  //   { line, whole, replaces } a line ended, to lay out by its shape if
-  //                            whole (it began a console line); replaces:
-  //                            the pieces shown of it as `more` go first
-  //   { rest }                 the end of a line too long to be a shape,
-  //                            shown after its pieces, which stay
+  // A piece of standard output, as steps for the view (above).
   write(text) {
     if (text === '') return [];
     const lines = text.split('\n');
@@ -45,7 +48,7 @@ export class LineAssembly {
     const tailAtStart = lines.length > 0 || this.atLineStart;
     lines.forEach((line, at) => {
       if (at === 0 && this.open) steps.push(this.end(line));
-      else steps.push(this.ended(line, at > 0 || this.atLineStart));
+      else steps.push({ line: this.note(line), whole: at > 0 || this.atLineStart, replaces: false });
     });
     this.atLineStart = tail === '';
     if (tail !== '') {
@@ -98,12 +101,9 @@ export class LineAssembly {
     return { line, whole: this.openAtStart, replaces: true };
   }
 
-  ended(line, whole) {
-    this.note(line);
-    return { line, whole, replaces: false };
-  }
-
+  // Notes line as the last line, unless blank; returns it.
   note(line) {
     if (line.trim() !== '') this.lastLine = line;
+    return line;
   }
 }

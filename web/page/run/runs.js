@@ -107,5 +107,5 @@ function guardTheEnd(replay, endedAt) {
 function abandon(run) {
   if (run.ended) return;
   run.ended = true;
-  run.queue.send(new Uint8Array(0));
+  run.queue.sendEnd();
 }
