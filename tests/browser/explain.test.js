@@ -801,7 +801,10 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   for (const name of ['ArrowLeft', 'ArrowRight', 'PageDown', 'PageUp']) await page.press(name);
   await still(YOUR_NUMBER, 'in the box');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'your-number');
-  await page.evaluate(() => document.activeElement.blur());
+  // A click on the step's heading leaves the box for the section, once the
+  // page the browser scrolled for those page keys stands still.
+  await press(page, PROJECTOR, inStep(YOUR_NUMBER, 'h3'));
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'explanation');
   for (let step = YOUR_NUMBER + 1; step <= WHAT_IF; step++) await key('PageDown', step);
   // On a choice the arrows choose; PageDown turns, the focus on the
   // section, not lost with the step left.

@@ -314,14 +314,25 @@ async function axeViolations(page) {
 // --- Points on the screen ------------------------------------------------------
 
 // The middle of the at-th element that selector matches, in CSS pixels of the
-// viewport, where a click or a tap on it lands; null if it has no box.
+// viewport, where a click or a tap on it lands; null if it has no box. As a
+// person does, it waits for the element to stand still (the same box at two
+// frames in a row): a page still scrolling, after a key the browser scrolls
+// it for, would move it from under the point.
 const middleOf = (page, selector, at = 0) =>
   page.evaluate(
-    (selector, at) => {
-      const node = document.querySelectorAll(selector)[at];
-      const box = node && node.getBoundingClientRect();
-      return box && box.width ? { x: box.left + box.width / 2, y: box.top + box.height / 2 } : null;
-    },
+    (selector, at) =>
+      new Promise((resolve) => {
+        const boxOf = () => document.querySelectorAll(selector)[at]?.getBoundingClientRect();
+        const same = (a, b) => a && b && a.left === b.left && a.top === b.top && a.width === b.width;
+        let last = boxOf();
+        const look = () => {
+          const box = boxOf();
+          if (!box || !box.width) return resolve(null);
+          if (!same(box, last)) return ((last = box), requestAnimationFrame(look));
+          resolve({ x: box.left + box.width / 2, y: box.top + box.height / 2 });
+        };
+        requestAnimationFrame(look);
+      }),
     selector,
     at,
   );
