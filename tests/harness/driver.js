@@ -328,8 +328,9 @@ const middleOf = (page, selector, at = 0) =>
         const look = () => {
           const box = boxOf();
           if (!box || !box.width) return resolve(null);
-          if (!same(box, last)) return ((last = box), requestAnimationFrame(look));
-          resolve({ x: box.left + box.width / 2, y: box.top + box.height / 2 });
+          if (same(box, last)) return resolve({ x: box.left + box.width / 2, y: box.top + box.height / 2 });
+          last = box;
+          requestAnimationFrame(look);
         };
         requestAnimationFrame(look);
       }),

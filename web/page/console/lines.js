@@ -52,9 +52,7 @@ export class LineAssembly {
     });
     this.atLineStart = tail === '';
     if (tail !== '') {
-      this.open = true;
-      this.openAtStart = tailAtStart;
-      this.openText = shapeable(tail);
+      this.openLine(tail, tailAtStart);
       this.note(tail);
       steps.push({ more: tail });
     }
@@ -75,13 +73,15 @@ export class LineAssembly {
     const lines = text.split('\n');
     const tail = lines[lines.length - 1];
     this.lastLine = [...lines].reverse().find((line) => line.trim() !== '') || '';
-    if (tail !== '' && tailShown) {
-      this.open = true;
-      this.openAtStart = lines.length > 1 || this.atLineStart;
-      this.openText = shapeable(tail);
-    }
+    if (tail !== '' && tailShown) this.openLine(tail, lines.length > 1 || this.atLineStart);
     this.atLineStart = text.endsWith('\n') || (text === '' && this.atLineStart);
     return tail;
+  }
+
+  openLine(text, atStart) {
+    this.open = true;
+    this.openAtStart = atStart;
+    this.openText = shapeable(text);
   }
 
   goOn(text) {
