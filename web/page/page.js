@@ -10,7 +10,8 @@ import { createKeepInView } from './console/keep_in_view.js';
 import { createLineEditor } from './console/line_editor.js';
 import { coarsePointer, createModality } from './console/modality.js';
 import { createConsoleView } from './console/view.js';
-import { createExplanation } from './explain/explanation.js';
+import { createLaterExplanation } from './learn/later_explanation.js';
+import { createLearning } from './learn/loader.js';
 import { startProgram } from './program.js';
 import { createProgramInput } from './run/input.js';
 import { createNotices } from './run/notices.js';
@@ -22,9 +23,17 @@ export { startProgram };
 // root: the page's element that holds all of its parts (index.html's main);
 // typedAhead: { lines, keep }, the lines entered before the script ran and
 // the submit handler that kept them; cannotStart(), index.html's notice that
-// the program cannot run, for a program whose start fails; startProgram: the
-// program's start, which a test may wrap.
-export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}, startProgram: startRun = startProgram }) {
+// the program cannot run, for a program whose start fails; learn: { script,
+// style }, the site's names of the second script and its style sheet
+// (learn/loader.js); startProgram: the program's start, which a test may
+// wrap.
+export function start({
+  root,
+  typedAhead = { lines: [] },
+  cannotStart = () => {},
+  learn = { script: 'learn.js', style: 'learn.css' },
+  startProgram: startRun = startProgram,
+}) {
   const byId = (id) => root.querySelector(`#${id}`);
   const [screen, output, form, typed, keys] = ['console', 'output', 'line', 'typed', 'keys'].map(byId);
   const document = root.ownerDocument;
@@ -33,12 +42,14 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
   const view = createConsoleView(output);
   const asked = createAskedGrid();
   const spoken = createSpokenLog(byId('spoken'));
-  const explanation = createExplanation(byId('explanation'), { cue: byId('explanation-cue'), say: spoken.say });
+  const learning = createLearning(document, learn);
+  const cue = byId('explanation-cue');
+  const explanation = createLaterExplanation(byId('explanation'), { cue, say: spoken.say, learning });
   const keepInView = createKeepInView({
     form,
     end: byId('end'),
     keys,
-    cue: byId('explanation-cue'),
+    cue,
     restart: byId('restart'),
     newestGrid: () => view.newestGrid,
   });
@@ -50,7 +61,11 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
   );
   const runs = createRuns(
     { screen, keys, replay: byId('replay'), restart: byId('restart') },
-    { view, asked, editor, input, notices, keepInView, spoken, explanation, modality, startProgram: startRun, cannotStart },
+    {
+      view, asked, editor, input, notices, keepInView, spoken, explanation, modality, cannotStart,
+      startProgram: startRun,
+      waited: learning.begin,
+    },
   );
   copyProgramText(screen);
 

@@ -6,8 +6,9 @@
 //
 // elements: { screen, keys, replay, restart }; deps: { view, asked, editor, input,
 // notices, keepInView, spoken, explanation, modality, startProgram,
-// cannotStart }: cannotStart(), index.html's notice, when a program cannot
-// be compiled or started, as when its script cannot load.
+// cannotStart, waited }: cannotStart(), index.html's notice, when a program
+// cannot be compiled or started, as when its script cannot load; waited(),
+// each time the program waits for the player.
 import { INCORRECT_NUMBER } from '../game/program_output.js';
 import * as Words from '../words.js';
 import { createPacing } from './pacing.js';
@@ -26,7 +27,13 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
     screen.dataset.program = state;
     if (state === 'waiting') screen.dataset.reads = ++reads;
   };
-  const marks = { waiting: () => mark('waiting'), running: () => mark('running') };
+  const marks = {
+    waiting: () => {
+      mark('waiting');
+      deps.waited();
+    },
+    running: () => mark('running'),
+  };
   const runDeps = { ...deps, ...marks, turnIfDue: createPacing(), current: () => current };
 
   function finish(run, exitStatus) {

@@ -1,0 +1,59 @@
+// "Comment je l'ai trouvé" as the runs know it (show at the reveal, clear at
+// a new run), standing in for the explanation itself until its script has
+// loaded (loader.js): a game revealed before that is shown once it has. A
+// script that cannot load is said where the explanation would be, seen and
+// heard, as index.html says a program that cannot start, with a button to
+// try again that keeps the game.
+//
+// section, cue and say as the explanation's own; learning: loader.js's.
+import { EXPLANATION_TITLE } from '../words.js';
+import { CANNOT_LOAD, TRY_AGAIN } from './words.js';
+
+export function createLaterExplanation(section, { cue, say, learning }) {
+  const document = section.ownerDocument;
+  let explanation = null;
+  let game = null;
+
+  function cannotLoad() {
+    const title = Object.assign(document.createElement('h2'), { id: 'explanation-title' });
+    title.textContent = EXPLANATION_TITLE;
+    const words = Object.assign(document.createElement('p'), { textContent: CANNOT_LOAD });
+    const again = Object.assign(document.createElement('button'), { type: 'button', textContent: TRY_AGAIN });
+    again.addEventListener('click', () => {
+      section.focus({ preventScroll: true });
+      show(game);
+    });
+    const notice = document.createElement('div');
+    notice.className = 'alert';
+    notice.append(words, again);
+    section.replaceChildren(title, notice);
+    section.hidden = cue.hidden = false;
+    say(CANNOT_LOAD);
+  }
+
+  function show(shown) {
+    game = shown;
+    learning.load().then(
+      (parts) => {
+        explanation ||= parts.createExplanation(section, { cue, say });
+        if (game === shown) explanation.show(shown);
+      },
+      () => {
+        if (game === shown) cannotLoad();
+      },
+    );
+  }
+
+  return {
+    // game: readGame's, or null for output that is not a whole game.
+    show(shown) {
+      if (shown) show(shown);
+    },
+    clear() {
+      game = null;
+      if (explanation) return explanation.clear();
+      section.hidden = cue.hidden = true;
+      section.replaceChildren();
+    },
+  };
+}
