@@ -1,10 +1,20 @@
-// The page's weight: the whole site, each file compressed as a server would
-// send it, within 52,500 bytes, what a phone on a slow network loads in a
-// few seconds. bench/run gives the figures file by file. The budget was
-// 50,000; the explanation's twelve steps, which teach the rule and not only
-// the game, added about 4,550 (their words, the code of the number followed,
-// the third gather and the arrival chosen, their style), of which the
-// WebAssembly written in hexadecimal rather than base64 won back 3,200.
+// The page's weight, each file compressed as a server would send it
+// (bench/run gives the figures file by file).
+//
+// What the game's first prompt costs: index.html, its style sheet and its
+// script, within 49,300 bytes, what they weighed with the explanation in
+// them; the explanation now comes after that prompt, in a script and a
+// style sheet of its own.
+//
+// The whole site within 60,000 bytes, what a phone on a slow network loads
+// in a few seconds. The budget was 50,000; the explanation's twelve steps,
+// which teach the rule and not only the game, added about 4,550 (their
+// words, the code of the number followed, the third gather and the arrival
+// chosen, their style), of which the WebAssembly written in hexadecimal
+// rather than base64 won back 3,200: 52,500. Then the recipe for real cards,
+// a page of its own (its 27 places, its style, its button: 3,200), and the
+// explanation's script apart from the first, which carries again the words
+// and the reading of a game that both use (4,200): 60,000.
 //
 // Run by make test-web: node --test tests/browser/site_size.test.js
 'use strict';
@@ -16,14 +26,34 @@ const { test } = require('node:test');
 const zlib = require('node:zlib');
 
 const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', '..', 'build-web/site');
-const BUDGET = 52500;
+const BUDGET = 60000;
+const FIRST_PROMPT_BUDGET = 49300;
 
-test('the whole site is within 52,500 bytes gzip -9', () => {
-  const sizes = Object.fromEntries(
+const sizes = () =>
+  Object.fromEntries(
     fs.readdirSync(site).map((name) => [name, zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length]),
   );
-  const script = Object.keys(sizes).some((name) => /^column-trick\.\w+\.js$/.test(name));
-  assert.ok(script && 'index.html' in sizes, `a built site in ${site}`);
-  const total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
-  assert.ok(total <= BUDGET, `${total} bytes: ${JSON.stringify(sizes)}`);
+const sum = (values) => values.reduce((total, size) => total + size, 0);
+
+test('the whole site is within 60,000 bytes gzip -9', () => {
+  const all = sizes();
+  const script = Object.keys(all).some((name) => /^column-trick\.\w+\.js$/.test(name));
+  assert.ok(script && 'index.html' in all, `a built site in ${site}`);
+  const total = sum(Object.values(all));
+  assert.ok(total <= BUDGET, `${total} bytes: ${JSON.stringify(all)}`);
+});
+
+// The page, and the files that it asks for as it loads: those its markup
+// names, but not those that its start script is handed to load later.
+test('what the first prompt loads is within 49,300 bytes gzip -9, the explanation left for later', () => {
+  const all = sizes();
+  const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+  const later = /learn:\{[^}]*\}/.exec(page);
+  assert.ok(later, 'index.html hands its start the files to load later');
+  const named = (text) => Object.keys(all).filter((name) => /\.[0-9a-f]{8}\.(js|css)$/.test(name) && text.includes(`"${name}"`));
+  const first = named(page.replace(later[0], ''));
+  assert.equal(first.length, 2, `the first script and style sheet: ${first}`);
+  assert.equal(named(later[0]).length, 2, `the explanation's script and style sheet: ${named(later[0])}`);
+  const total = sum(['index.html', ...first].map((name) => all[name]));
+  assert.ok(total <= FIRST_PROMPT_BUDGET, `${total} bytes: ${JSON.stringify(first)}`);
 });

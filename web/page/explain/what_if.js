@@ -10,6 +10,7 @@ import { MIDDLE, replay } from '../game/replay.js';
 import * as Words from '../words.js';
 import { bringIntoView, element } from './dom.js';
 import { READ_ROW, drawLastPacket, drawReplay, namedBy } from './replay_view.js';
+import { RECIPE_LINK } from './words.js';
 import { followedWords } from './yours.js';
 
 // The places chosen, one per gather, shared by the steps.
@@ -53,8 +54,8 @@ function choiceSets(choices, count, name, chose) {
 }
 
 // One of the two steps: count gathers, its words, how it draws a replay and
-// what it says of it.
-function replayStep(game, { followed, choices, say }, { count, name, wordsOf, draw, sentence }) {
+// what it says of it, and what follows it.
+function replayStep(game, { followed, choices, say }, { count, name, wordsOf, draw, sentence, after = [] }) {
   const figure = element('div', { class: 'replay' });
   const said = element('p', { class: 'said' });
   function redraw() {
@@ -70,7 +71,7 @@ function replayStep(game, { followed, choices, say }, { count, name, wordsOf, dr
     say(said.textContent);
     bringIntoView(said);
   };
-  const parts = [choiceSets(choices, count, name, chose), figure, said];
+  const parts = [choiceSets(choices, count, name, chose), figure, said, ...after];
   return { words: followedWords(followed, wordsOf), parts, kind: 'what-if' };
 }
 
@@ -90,4 +91,5 @@ export const cardsStep = (game, deps) =>
     wordsOf: () => Words.CARDS_WORDS,
     draw: (into, result, number) => drawLastPacket(into, result, number, 'cards-packet-title'),
     sentence: Words.cardsSentence,
+    after: [element('p', { class: 'recipe-link' }, element('a', { href: 'cartes.html' }, RECIPE_LINK))],
   });
