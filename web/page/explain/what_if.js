@@ -54,8 +54,8 @@ function choiceSets(choices, count, name, chose) {
 }
 
 // One of the two steps: count gathers, its words, how it draws a replay and
-// what it says of it, and what follows it.
-function replayStep(game, { followed, choices, say }, { count, name, wordsOf, draw, sentence, after = [] }) {
+// what it says of it.
+function replayStep(game, { followed, choices, say }, { count, name, words, draw, sentence }) {
   const figure = element('div', { class: 'replay' });
   const said = element('p', { class: 'said' });
   function redraw() {
@@ -71,15 +71,15 @@ function replayStep(game, { followed, choices, say }, { count, name, wordsOf, dr
     say(said.textContent);
     bringIntoView(said);
   };
-  const parts = [choiceSets(choices, count, name, chose), figure, said, ...after];
-  return { words: followedWords(followed, wordsOf), parts, kind: 'what-if' };
+  const parts = [choiceSets(choices, count, name, chose), figure, said];
+  return { words, parts, kind: 'what-if' };
 }
 
 export const whatIfStep = (game, deps) =>
   replayStep(game, deps, {
     count: 2,
     name: 'gather',
-    wordsOf: Words.whatIfWords,
+    words: followedWords(deps.followed, Words.whatIfWords),
     draw: drawReplay,
     sentence: Words.whatIfSentence,
   });
@@ -88,8 +88,12 @@ export const cardsStep = (game, deps) =>
   replayStep(game, deps, {
     count: 3,
     name: 'cards-gather',
-    wordsOf: () => Words.CARDS_WORDS,
+    words: element(
+      'p',
+      {},
+      element('a', { href: 'cartes.html' }, RECIPE_LINK),
+      Words.CARDS_WORDS.slice(RECIPE_LINK.length),
+    ),
     draw: (into, result, number) => drawLastPacket(into, result, number, 'cards-packet-title'),
     sentence: Words.cardsSentence,
-    after: [element('p', { class: 'recipe-link' }, element('a', { href: 'cartes.html' }, RECIPE_LINK))],
   });

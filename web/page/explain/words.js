@@ -1,4 +1,6 @@
 // Words of "Comment je l'ai trouvé".
 
-// The link from "Avec de vraies cartes" to the recipe to print (cartes.html).
-export const RECIPE_LINK = 'La recette à imprimer';
+// The opening words of "Avec de vraies cartes" (CARDS_WORDS), a link to the
+// recipe to print (cartes.html): on a phone the step has no room for
+// another line.
+export const RECIPE_LINK = 'Avec de vraies cartes';
