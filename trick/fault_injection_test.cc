@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "console/read_place.h"
+#include "console/scripted_streams.h"
+#include "grid/scripted_random.h"
+#include "trick/program.h"
 #include "trick/scripted_run.h"
 
 namespace column_trick {

@@ -7,6 +7,9 @@
 #include <iterator>
 #include <sstream>
 
+#include "console/scripted_streams.h"
+#include "grid/scripted_random.h"
+#include "trick/program.h"
 #include "trick/scripted_run.h"
 
 namespace column_trick {
