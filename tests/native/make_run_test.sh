@@ -76,11 +76,12 @@ check "make run V=1: the commands and the build's output, then the game" verbose
 # program, and the static C library brings its own protected functions:
 # only the objects say whether the game's code is protected.
 make_run_is_hardened() {
-  local objects
+  local objects undefined
   objects=$(find "$tree/build-release/CMakeFiles" -name '*.o' -path '*column[-_]trick*')
   [ -n "$objects" ] || { echo "no objects"; return 1; }
   # shellcheck disable=SC2086
-  nm -u $objects | grep -qE ' __stack_chk_fail(_local)?$' || { echo "no stack protector"; return 1; }
+  undefined=$(nm -u $objects)
+  grep -qE ' __stack_chk_fail(_local)?$' <<<"$undefined" || { echo "no stack protector"; return 1; }
   printf '#include <cstdio>\nint main() { std::puts("1"); }\n' >"$work/probe.cc"
   if "$compiler" -fPIE -static-pie -o "$work/probe" "$work/probe.cc" 2>/dev/null; then
     LC_ALL=C readelf -h "$tree/build-release/column-trick" | grep -qE '^ *Type: *DYN ' ||
