@@ -65,7 +65,8 @@ if(NOT column_trick_given_flags MATCHES "-no-pie|-static-pie|-f(no-)?(pie|PIE|pi
       set(column_trick_static_link -static-pie)
       # The program relocates itself as it starts; packed, its relocations
       # cost a quarter less to apply (binutils 2.38, glibc 2.36).
-      list(APPEND CMAKE_REQUIRED_LINK_OPTIONS -Wl,-z,pack-relative-relocs)
+      # A linker that does not know it only warns (aarch64's in binutils 2.40).
+      list(APPEND CMAKE_REQUIRED_LINK_OPTIONS -Wl,-z,pack-relative-relocs -Wl,--fatal-warnings)
       check_cxx_source_compiles("#include <iostream>\nint main() { std::cout << 1 << std::endl; }"
                                 COLUMN_TRICK_LINKS_PACKED_RELOCATIONS)
       if(COLUMN_TRICK_LINKS_PACKED_RELOCATIONS)
