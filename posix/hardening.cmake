@@ -66,9 +66,9 @@ if(NOT column_trick_given_flags MATCHES "-no-pie|-static-pie|-f(no-)?(pie|PIE|pi
       # The program relocates itself as it starts; packed, its relocations
       # cost a quarter less to apply (binutils 2.38, glibc 2.36).
       # A linker that does not know it only warns (aarch64's in binutils 2.40).
-      list(APPEND CMAKE_REQUIRED_LINK_OPTIONS -Wl,-z,pack-relative-relocs -Wl,--fatal-warnings)
+      list(APPEND CMAKE_REQUIRED_LINK_OPTIONS -Wl,-z,pack-relative-relocs)
       check_cxx_source_compiles("#include <iostream>\nint main() { std::cout << 1 << std::endl; }"
-                                COLUMN_TRICK_LINKS_PACKED_RELOCATIONS)
+                                COLUMN_TRICK_LINKS_PACKED_RELOCATIONS FAIL_REGEX "pack-relative-relocs ignored")
       if(COLUMN_TRICK_LINKS_PACKED_RELOCATIONS)
         list(APPEND column_trick_static_link -Wl,-z,pack-relative-relocs)
       endif()
