@@ -67,7 +67,9 @@ builds_unhardened() {
   cmake -S "$sources" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCOLUMN_TRICK_TESTS=OFF \
     -DCMAKE_CXX_COMPILER="$1" >"$build.log" 2>&1 &&
     cmake --build "$build" -j "$(jobs)" --target column-trick >>"$build.log" 2>&1 || { tail -20 "$build.log"; return 1; }
-  ! grep -q '^-- column-trick: ' "$build.log" && [ -z "$(readelf -d "$build/column-trick" | grep NEEDED)" ] &&
+  local dynamic
+  dynamic=$(readelf -d "$build/column-trick")
+  ! grep -q '^-- column-trick: ' "$build.log" && ! grep -q NEEDED <<<"$dynamic" &&
     elf_type "$build/column-trick" EXEC && plays_the_trick "$build/column-trick"
 }
 
