@@ -3,7 +3,9 @@
 // those names, so that a page only ever asks for the files of its own build,
 // however late it asks and whoever answers. Then the service worker is
 // written from its template: the site's files, each with its hash, which the
-// worker checks as it keeps them, and a cache name drawn from them all.
+// worker checks as it keeps them, and a cache name drawn from them all. Each
+// page gets its Content-Security-Policy last, once its inline script holds
+// its final names: the hashes of its inline script and style, byte for byte.
 //
 //   node stamp_site.js SITE TEMPLATE FILE...
 //
@@ -43,7 +45,7 @@ const stamped = files.map((name) => {
   if (!askedFor) throw new Error(`no page asks for ${stem}.${extension}`);
   return named;
 });
-for (const [page, text] of pages) fs.writeFileSync(inSite(page), text);
+for (const [page, text] of pages) fs.writeFileSync(inSite(page), withPolicy(text));
 
 const entries = stamped.map((name) => `${name} sha256-${digest(fs.readFileSync(inSite(name)), 'base64')}`);
 const worker = fs.readFileSync(template, 'utf8');
@@ -52,3 +54,28 @@ fs.writeFileSync(
   inSite('service-worker.js'),
   worker.replace('@SITE_FILES@', entries.join(',')).replace('@CONTENT_HASH@', content),
 );
+
+// A page's policy, first in its head so that it holds for all that follows
+// (a policy from a server would not reach the players whom the service
+// worker answers from its cache): the site's own files, the page's inline
+// scripts and styles (index.html's start script and the style in its
+// <noscript>) by their hashes, and nothing else. doc/navigateur.md says why each directive is there.
+function withPolicy(html) {
+  const hashes = (tag) =>
+    [...html.matchAll(new RegExp(`<${tag}>([^]*?)</${tag}>`, 'g'))].map(
+      ([, body]) => `'sha256-${digest(body, 'base64')}'`,
+    );
+  const policy = [
+    "default-src 'none'",
+    ["script-src 'self'", ...hashes('script'), "'wasm-unsafe-eval'"].join(' '),
+    ["style-src 'self'", ...hashes('style')].join(' '),
+    "img-src 'self'",
+    "manifest-src 'self'",
+    "worker-src 'self'",
+    "base-uri 'none'",
+    "form-action 'none'",
+  ].join('; ');
+  const meta = `<meta http-equiv="Content-Security-Policy" content="${policy}">`;
+  const unset = html.replace(/\n?\s*<meta http-equiv="Content-Security-Policy"[^>]*>/, '');
+  return unset.replace(/<head>/, `<head>\n  ${meta}`);
+}
