@@ -6,15 +6,17 @@
 // them; the explanation now comes after that prompt, in a script and a
 // style sheet of its own.
 //
-// The whole site within 60,000 bytes, what a phone on a slow network loads
+// The whole site within 61,000 bytes, what a phone on a slow network loads
 // in a few seconds. The budget was 50,000; the explanation's twelve steps,
 // which teach the rule and not only the game, added about 4,550 (their
 // words, the code of the number followed, the third gather and the arrival
 // chosen, their style), of which the WebAssembly written in hexadecimal
 // rather than base64 won back 3,200: 52,500. Then the recipe for real cards,
-// a page of its own (its 27 places, its style, its button: 3,200), and the
-// explanation's script apart from the first, which carries again the words
-// and the reading of a game that both use (4,200): 60,000.
+// a page of its own (its 27 places, its style, its button: 3,300), and the
+// explanation in a script of its own, loaded after the first prompt, which
+// carries again what it shares with the first (the words, the reading of a
+// game: 4,500; the price of a first prompt that pays nothing for it), with
+// the page's policy: 61,000.
 //
 // Run by make test-web: node --test tests/browser/site_size.test.js
 'use strict';
@@ -26,7 +28,7 @@ const { test } = require('node:test');
 const zlib = require('node:zlib');
 
 const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', '..', 'build-web/site');
-const BUDGET = 60000;
+const BUDGET = 61000;
 const FIRST_PROMPT_BUDGET = 49300;
 
 const sizes = () =>
@@ -35,7 +37,7 @@ const sizes = () =>
   );
 const sum = (values) => values.reduce((total, size) => total + size, 0);
 
-test('the whole site is within 60,000 bytes gzip -9', () => {
+test('the whole site is within 61,000 bytes gzip -9', () => {
   const all = sizes();
   const script = Object.keys(all).some((name) => /^column-trick\.\w+\.js$/.test(name));
   assert.ok(script && 'index.html' in all, `a built site in ${site}`);
