@@ -3,7 +3,7 @@
 // cards dealt and gathered as its steps say (a model of the cards written
 // here, apart from the page); printed to PDF on A4, one page, without its
 // links and button; Imprimer opens the browser's print; axe-clean in both
-// themes; and, once the site has been visited, shown offline, and from
+// themes, nothing sideways on a 320-px phone; and, once the site has been visited, shown offline, and from
 // file:// too.
 //
 // Run by make test-web: node --test tests/browser/recipe.test.js
@@ -15,7 +15,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
-const { axeViolations, middleOf, site, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { DESKTOP, axeViolations, middleOf, site, startStaticServer, useBrowser } = require('../harness/driver.js');
 const { random } = require('../harness/random.js');
 
 const shared = useBrowser();
@@ -110,13 +110,16 @@ test('printed on A4, the recipe is one page, without its links and button; Impri
   assert.equal(pages.length, 1, 'one A4 page');
 });
 
-test('the recipe: axe-clean in both themes, offline once visited, and from file://', async (t) => {
-  for (const scheme of ['light', 'dark']) {
+test('the recipe: axe-clean in both themes, nothing sideways at 320 px, offline once visited, and from file://', async (t) => {
+  for (const [scheme, viewport] of [['light', DESKTOP], ['dark', { width: 320, height: 700 }]]) {
     const page = await shared.open(t, {
       url: shared.base + 'cartes.html',
+      viewport,
       setup: (page) => page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]),
     });
     assert.deepEqual(await axeViolations(page), [], scheme);
+    const [wide, width] = await page.evaluate(() => [document.documentElement.scrollWidth, innerWidth]);
+    assert.ok(wide <= width, `${wide} px wide in ${width}`);
   }
 
   // A server of its own, an origin whose service worker is this test's.
