@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readGame } from '../game/reading.js';
 import { replay } from '../game/replay.js';
-import * as Testing from '../game/testing.js';
+import * as Testing from '../../../tests/harness/page_testing.mjs';
 import { arrivalOf, placesFor } from './base3.js';
 
 const { columnOf, gatheredOrder, gridRows, testAgainstNative, followNumber: follow } = Testing;
