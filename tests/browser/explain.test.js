@@ -75,7 +75,7 @@ const YOUR_NUMBER = stepNumber('your-number');
 const WHAT_IF = stepNumber('what-if');
 const CARDS = stepNumber('cards');
 const ARRIVAL = stepNumber('arrival');
-const REASONS = ['three-questions', 'why-row-5', 'base-3'].map(stepNumber);
+const WITHOUT_GRID = ['three-questions', 'why-row-5', 'base-3'].map(stepNumber);
 const inStep = (step, selector = '') => `#explanation section[aria-labelledby="step-${step}"] ${selector}`;
 
 
@@ -364,7 +364,7 @@ async function checkFollowed(page, { grids, answers, chosen }, number) {
   });
   marks.forEach((each, at) => each.forEach((numbers) => assert.deepEqual(numbers, [number], `step ${at + 1}`)));
   const shown = marks.map((each) => each.length > 0);
-  assert.deepEqual(shown, TITLES.map((_, at) => !REASONS.includes(at + 1)), 'marked in every step with a grid');
+  assert.deepEqual(shown, TITLES.map((_, at) => !WITHOUT_GRID.includes(at + 1)), 'marked in every step with a grid');
 
   const words = await page.evaluate(() =>
     [...document.querySelectorAll('#explanation .step')].map((step) => step.querySelector('h3 + p').textContent),
