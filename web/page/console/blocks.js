@@ -3,8 +3,8 @@
 // grids before the newest muted. Any other node appended to the output
 // (append) ends the block it would have gone on.
 import * as Output from '../game/program_output.js';
-import { gridName } from './words.js';
 import { bannerLineMarkup, gridHeadMarkup, gridRowMarkup } from './markup.js';
+import { gridName } from './words.js';
 
 export class Blocks {
   constructor(output) {

@@ -4,10 +4,10 @@
 // arrival minus 1 in base 3, the units first: base3.js), replayed on their
 // own first grid (game/replay.js) to show that it arrives there.
 import { replay } from '../game/replay.js';
-import { ARRIVAL_LABEL, ARRIVAL_PLACES, ARRIVAL_ROWS, ARRIVAL_WORDS, arrivalOption, arrivalSentence } from './words.js';
 import { placesFor } from './base3.js';
 import { bringIntoView, element } from './dom.js';
 import { drawLastPacket, drawReplay } from './replay_view.js';
+import { ARRIVAL_LABEL, ARRIVAL_PLACES, ARRIVAL_ROWS, ARRIVAL_WORDS, arrivalOption, arrivalSentence } from './words.js';
 
 const ROWS = 9;
 const PLACES = 27;

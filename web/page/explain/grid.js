@@ -2,9 +2,9 @@
 // one framed and labelled, rows numbered under a visible "ligne", and what a
 // step shows of it: candidates ringed, rows in a band. The cells carry their
 // number in data-number, where the number followed is marked (yours.js).
-import { CANDIDATE, NAMED_TAG, ROW_WORD, SHORT_COLUMN, rowName } from './words.js';
 import { columnName } from '../words.js';
 import { element, unseen } from './dom.js';
+import { CANDIDATE, NAMED_TAG, ROW_WORD, SHORT_COLUMN, rowName } from './words.js';
 
 const COLUMNS = [1, 2, 3];
 

@@ -3,10 +3,10 @@
 // thirds named and the number followed given its place and the row it
 // falls on. All of it from the game read from the grids (game/reading.js).
 import { follow, placeOf } from '../game/reading.js';
-import { gridCaption, packetCaption, stepWords, yoursInGrid, yoursInPacket } from './words.js';
 import { element } from './dom.js';
 import { gridTable } from './grid.js';
 import { packetFigure } from './packet.js';
+import { gridCaption, packetCaption, stepWords, yoursInGrid, yoursInPacket } from './words.js';
 import { followedWords, marking } from './yours.js';
 
 const PER_ROW = 3;

@@ -6,9 +6,21 @@
 // number under "ligne": the two are told apart by their look and by the
 // words above them. The numbers carry data-number, where the number
 // followed is marked (yours.js).
-import { CANDIDATE, DEALT, GATHERED, NAMED_TAG, PACKET_LEGEND, PLACES, PLACE_WORD, ROW_WORD, SHORT_COLUMN, blockName, rowName } from './words.js';
 import { columnName } from '../words.js';
 import { element, unseen } from './dom.js';
+import {
+  CANDIDATE,
+  DEALT,
+  GATHERED,
+  NAMED_TAG,
+  PACKET_LEGEND,
+  PLACES,
+  PLACE_WORD,
+  ROW_WORD,
+  SHORT_COLUMN,
+  blockName,
+  rowName,
+} from './words.js';
 
 const PER_ROW = 3;
 

@@ -4,9 +4,20 @@
 // revealed), and the two gathers as the two digits of the row minus 1 in
 // base 3. The rule's table marks the middle twice, the program's.
 import { placeOf } from '../game/reading.js';
-import { BASE3_CAPTION, CHAINS, GATHERS, PLACES, PROGRAM_TAG, RULE_CAPTION, RULE_COLUMNS, RULE_ROWS, ruleCell, stepWords } from './words.js';
 import { arrivalOf } from './base3.js';
 import { element, unseen } from './dom.js';
+import {
+  BASE3_CAPTION,
+  CHAINS,
+  GATHERS,
+  PLACES,
+  PROGRAM_TAG,
+  RULE_CAPTION,
+  RULE_COLUMNS,
+  RULE_ROWS,
+  ruleCell,
+  stepWords,
+} from './words.js';
 
 const CODES = [0, 1, 2];
 const MIDDLE = 1;

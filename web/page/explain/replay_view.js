@@ -3,10 +3,10 @@
 // third gather makes of it, as with real cards. The number followed is
 // marked in each; and the number the program would name, reading the 5th
 // row of the column named last.
-import { LAST_PACKET, gridCaption } from './words.js';
 import { element } from './dom.js';
 import { gridTable, smallGrids } from './grid.js';
 import { packetFigure } from './packet.js';
+import { LAST_PACKET, gridCaption } from './words.js';
 import { markYours } from './yours.js';
 
 export const READ_ROW = 5;

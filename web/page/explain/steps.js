@@ -4,8 +4,8 @@
 // named by its heading, and a change of step is said with its words. A
 // presenter's clicker turns them too. "Tout voir" shows them all, to read
 // at leisure; printed, they all show.
-import { NEXT, PREVIOUS, SHOW_ALL, stepHeading, stepSaid } from './words.js';
 import { element } from './dom.js';
+import { NEXT, PREVIOUS, SHOW_ALL, stepHeading, stepSaid } from './words.js';
 
 // The keys a presenter's clicker sends, and the way each turns.
 const TURNS = { ArrowRight: 1, PageDown: 1, ArrowLeft: -1, PageUp: -1 };

@@ -7,9 +7,9 @@
 // magician with real cards makes, and gives the number's place in the
 // packet. Both steps share the choices, and say what a change gives.
 import { MIDDLE, replay } from '../game/replay.js';
-import { CARDS_WORDS, GATHERS, PLACES, cardsSentence, whatIfSentence, whatIfWords } from './words.js';
 import { bringIntoView, element } from './dom.js';
 import { READ_ROW, drawLastPacket, drawReplay, namedBy } from './replay_view.js';
+import { CARDS_WORDS, GATHERS, PLACES, cardsSentence, whatIfSentence, whatIfWords } from './words.js';
 import { followedWords } from './yours.js';
 
 // The places chosen, one per gather, shared by the steps.

@@ -2,8 +2,8 @@
 // until the player gives theirs. Every grid and packet of every step marks
 // it the same way, a frame and "vous" under it, and the words that speak of
 // it are drawn anew for it.
-import { YOURS_SAID, YOURS_WORD } from './words.js';
 import { element, unseen } from './dom.js';
+import { YOURS_SAID, YOURS_WORD } from './words.js';
 
 export function createFollowed(first) {
   let number = first;

@@ -9,9 +9,9 @@
 // cannotStart }: cannotStart(), index.html's notice, when a program cannot
 // be compiled or started, as when its script cannot load.
 import { INCORRECT_NUMBER } from '../game/program_output.js';
-import { ANSWER_HINT, GAME_OVER, NO_WEBASSEMBLY, RESTART, STOPPED_ON_ERROR } from './words.js';
 import { createPacing } from './pacing.js';
 import { Run } from './run.js';
+import { ANSWER_HINT, GAME_OVER, NO_WEBASSEMBLY, RESTART, STOPPED_ON_ERROR } from './words.js';
 
 // Keys pressed this soon after the end do not start another run: they are
 // the tail of the keystroke that ended it, or a double press.

@@ -4,10 +4,10 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import test from 'node:test';
+import { escapeRegExp as escape, transcriptPath } from '../../../tests/harness/page_testing.mjs';
 import * as Output from '../game/program_output.js';
 import { columnName } from '../words.js';
 import { createSpokenLog, utterance } from './spoken.js';
-import { escapeRegExp as escape, transcriptPath } from '../../../tests/harness/page_testing.mjs';
 
 const transcript = fs.readFileSync(transcriptPath('zero_deal_2_2_2.txt'), 'latin1');
 
