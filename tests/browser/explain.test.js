@@ -78,7 +78,6 @@ const ARRIVAL = stepNumber('arrival');
 const WITHOUT_GRID = ['three-questions', 'why-row-5', 'base-3'].map(stepNumber);
 const inStep = (step, selector = '') => `#explanation section[aria-labelledby="step-${step}"] ${selector}`;
 
-
 const shared = useBrowser();
 
 
