@@ -278,6 +278,9 @@ function useBrowser(engine = chromium) {
     }
   });
   shared.open = async (t, options = {}) => {
+    // A screen named but undefined (imported from where it is not) would
+    // silently test the desktop instead.
+    if ('viewport' in options && !options.viewport) throw new Error('open: no viewport given (the screens: facts.js)');
     const url = options.url || shared.base + 'index.html';
     const page = await shared.browser.open(url, options.viewport || DESKTOP, options);
     t.after(async () => {
