@@ -9,13 +9,18 @@ set(column_trick_door_tests ${door}/fd_stream_test.cc ${door}/posix_report_local
 add_executable(column-trick ${door}/main.cc)
 target_link_libraries(column-trick PRIVATE column_trick_binding)
 include(${door}/link_mode.cmake)
+include(${door}/hardening.cmake)
+foreach(target column_trick_core column_trick_binding column-trick)
+  target_compile_options(${target} PRIVATE ${column_trick_hardening})
+endforeach()
+target_link_options(column-trick PRIVATE ${column_trick_pie_link})
 if(NOT column_trick_link_mode STREQUAL "shared")
   # One file with no run-time loading: starting it costs a fraction of what
   # resolving the shared C++ runtime would. Debian wants the C library shared,
   # which costs only the loader's work for the few functions taken from it.
   column_trick_link_lean(column-trick)
   if(column_trick_link_mode STREQUAL "static")
-    target_link_options(column-trick PRIVATE -static)
+    target_link_options(column-trick PRIVATE ${column_trick_static_link})
   else()
     target_link_options(column-trick PRIVATE ${column_trick_runtime_link_options})
   endif()

@@ -27,6 +27,8 @@
 //                              only Chromium's protocol can do (touch, the
 //                              accessibility tree, installability, offline);
 //                              null in the other engines
+//   puppeteer                  in Chromium and Firefox, the puppeteer Page
+//                              (navigations with their responses)
 //
 // COLUMN_TRICK_ENGINES=chromium,firefox picks some of the engines.
 'use strict';
@@ -69,6 +71,7 @@ function puppeteerBrowser(browser, engine, cleanUp) {
       await page.goto(url, { waitUntil: waitUntil || 'load' });
       return {
         chromium: engine.name === 'chromium' ? page : null,
+        puppeteer: page,
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         waitFor: async (fn, arg) =>
           (await page.waitForFunction(fn, { timeout: TIMEOUT }, arg)).jsonValue(),
@@ -125,7 +128,7 @@ async function launchFirefox(engine) {
 // first in each page; from file:// it starts once the page has loaded, and an
 // error while loading shows there as a page that does not play. In the other
 // engines it adds the loads that the browser refuses before any request (a
-// blocked port).
+// blocked port). In all, what the page's Content-Security-Policy refuses.
 function watchProblems() {
   if (window.__problems) return;
   const problems = [];
@@ -148,6 +151,13 @@ function watchProblems() {
     true,
   );
   window.addEventListener('unhandledrejection', (event) => problems.push(`page error: ${event.reason}`));
+  // Whatever the page's policy refuses, fired at the document or at the
+  // element refused, which bubbles to it.
+  document.addEventListener(
+    'securitypolicyviolation',
+    (event) => problems.push(`policy: ${event.effectiveDirective} refused ${event.blockedURI || 'inline'}`),
+    true,
+  );
 }
 
 function problemsSeen(folder) {
