@@ -1,10 +1,9 @@
 # The POSIX door: the program as a process of a Unix system, bound to its file
 # descriptors, clock and locale; installed by CMake or packaged for Debian.
 set(door ${CMAKE_CURRENT_LIST_DIR})
-add_library(column_trick_binding STATIC ${door}/fd_stream.cc ${door}/posix_program.cc
-                                       ${door}/posix_report_locale.cc)
+add_library(column_trick_binding STATIC ${door}/program.cc ${door}/report_locale.cc ${door}/stream.cc)
 target_link_libraries(column_trick_binding PUBLIC column_trick_core)
-set(column_trick_door_tests ${door}/fd_stream_test.cc ${door}/posix_report_locale_test.cc)
+set(column_trick_door_tests ${door}/report_locale_test.cc ${door}/stream_test.cc)
 
 add_executable(column-trick ${door}/main.cc)
 target_link_libraries(column-trick PRIVATE column_trick_binding)
