@@ -14,9 +14,10 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
-const { chromium, engines, middleOf, site, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { chromium, engines, middleOf, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { site } = require('../harness/facts.js');
 const { START, typeToReveal, waitForPrompt } = require('../harness/game.js');
-const Words = require('../../web/page/words.js');
+const { EXPLANATION_ARRIVED, EXPLANATION_TITLE } = require('../../web/page/explain/words.js');
 const { CANNOT_LOAD, TRY_AGAIN } = require('../../web/page/learn/words.js');
 
 const learnFiles = fs.readdirSync(site).filter((name) => /^learn\.\w+\.(js|css)$/.test(name));
@@ -95,7 +96,7 @@ for (const engine of engines.filter((one) => one.preload)) {
         const shown = await sectionShown(page);
         assert.deepEqual(
           { ...shown, said: shown.said.some((said) => said.includes(CANNOT_LOAD)) },
-          { title: Words.EXPLANATION_TITLE, words: CANNOT_LOAD, button: TRY_AGAIN, cue: true, said: true },
+          { title: EXPLANATION_TITLE, words: CANNOT_LOAD, button: TRY_AGAIN, cue: true, said: true },
           'the notice in the section, its cue shown, its words said',
         );
 
@@ -108,7 +109,7 @@ for (const engine of engines.filter((one) => one.preload)) {
         assert.ok(steps > 1, `${steps} steps`);
         await page.waitFor(
           (said) => [...document.getElementById('spoken').children].some((node) => node.textContent.includes(said)),
-          Words.EXPLANATION_ARRIVED,
+          EXPLANATION_ARRIVED,
         );
         assert.equal(await page.evaluate(() => document.activeElement.id), 'explanation', 'the focus on the section');
       });

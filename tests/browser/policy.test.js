@@ -8,7 +8,8 @@
 // Run by make test-web: node --test tests/browser/policy.test.js
 'use strict';
 
-const { engines, site, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { engines, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { site } = require('../harness/facts.js');
 const { FIRST, START, waitForPrompt } = require('../harness/game.js');
 
 const assert = require('node:assert/strict');

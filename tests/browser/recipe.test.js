@@ -15,7 +15,8 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
-const { DESKTOP, axeViolations, middleOf, site, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { axeViolations, middleOf, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { DESKTOP, SMALL_PHONE, site } = require('../harness/facts.js');
 const { random } = require('../harness/random.js');
 
 const shared = useBrowser();
@@ -111,7 +112,7 @@ test('printed on A4, the recipe is one page, without its links and button; Impri
 });
 
 test('the recipe: axe-clean in both themes, nothing sideways at 320 px, offline once visited, and from file://', async (t) => {
-  for (const [scheme, viewport] of [['light', DESKTOP], ['dark', { width: 320, height: 700 }]]) {
+  for (const [scheme, viewport] of [['light', DESKTOP], ['dark', SMALL_PHONE]]) {
     const page = await shared.open(t, {
       url: shared.base + 'cartes.html',
       viewport,

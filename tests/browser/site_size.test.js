@@ -27,7 +27,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 const zlib = require('node:zlib');
 
-const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', '..', 'build-web/site');
+const { site } = require('../harness/facts.js');
 const BUDGET = 61000;
 const FIRST_PROMPT_BUDGET = 49300;
 

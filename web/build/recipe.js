@@ -6,7 +6,7 @@
 //   node recipe.js cartes.html site/cartes.html
 import fs from 'node:fs';
 import { placesFor } from '../page/explain/base3.js';
-import { GATHERS, PLACES } from '../page/words.js';
+import { GATHERS, PLACES } from '../page/explain/words.js';
 
 const [template, output] = process.argv.slice(2);
 const COLUMNS = 3;

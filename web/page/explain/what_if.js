@@ -7,10 +7,17 @@
 // magician with real cards makes, and gives the number's place in the
 // packet. Both steps share the choices, and say what a change gives.
 import { MIDDLE, replay } from '../game/replay.js';
-import * as Words from '../words.js';
 import { bringIntoView, element } from './dom.js';
 import { READ_ROW, drawLastPacket, drawReplay, namedBy } from './replay_view.js';
-import { RECIPE_LINK } from './words.js';
+import {
+  CARDS_WORDS,
+  GATHERS,
+  PLACES,
+  RECIPE_LINK,
+  cardsSentence,
+  whatIfSentence,
+  whatIfWords,
+} from './words.js';
 import { followedWords } from './yours.js';
 
 // The places chosen, one per gather, shared by the steps.
@@ -30,11 +37,11 @@ export function createChoices() {
 // A fieldset for each of the first count gathers, its radios named
 // name-1, name-2…; chose() after a change made here.
 function choiceSets(choices, count, name, chose) {
-  const sets = Words.GATHERS.slice(0, count).map((gather, at) => {
+  const sets = GATHERS.slice(0, count).map((gather, at) => {
     const [ordinal, word] = gather.split(' ');
     const legend = element('legend', {}, ordinal, element('span', { class: 'long' }, ` ${word}`), '\u00a0:');
     const set = element('fieldset', {}, legend);
-    Words.PLACES.forEach((word, place) => {
+    PLACES.forEach((word, place) => {
       const radio = element('input', { type: 'radio', name: `${name}-${at + 1}`, value: word });
       radio.checked = place === choices.places[at];
       radio.addEventListener('change', () => {
@@ -79,21 +86,18 @@ export const whatIfStep = (game, deps) =>
   replayStep(game, deps, {
     count: 2,
     name: 'gather',
-    words: followedWords(deps.followed, Words.whatIfWords),
+    words: followedWords(deps.followed, whatIfWords),
     draw: drawReplay,
-    sentence: Words.whatIfSentence,
+    sentence: whatIfSentence,
   });
 
 export const cardsStep = (game, deps) =>
   replayStep(game, deps, {
     count: 3,
     name: 'cards-gather',
-    words: element(
-      'p',
-      {},
-      element('a', { href: 'cartes.html' }, RECIPE_LINK),
-      Words.CARDS_WORDS.slice(RECIPE_LINK.length),
-    ),
+    // Its opening words lead to the recipe to print: a phone has no room
+    // for another line.
+    words: element('p', {}, element('a', { href: 'cartes.html' }, RECIPE_LINK), CARDS_WORDS.slice(RECIPE_LINK.length)),
     draw: (into, result, number) => drawLastPacket(into, result, number, 'cards-packet-title'),
-    sentence: Words.cardsSentence,
+    sentence: cardsSentence,
   });

@@ -6,7 +6,7 @@
 // try again that keeps the game.
 //
 // section, cue and say as the explanation's own; learning: loader.js's.
-import { EXPLANATION_TITLE } from '../words.js';
+import { EXPLANATION_TITLE } from '../explain/words.js';
 import { CANNOT_LOAD, TRY_AGAIN } from './words.js';
 
 export function createLaterExplanation(section, { cue, say, learning }) {
