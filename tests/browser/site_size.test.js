@@ -2,11 +2,12 @@
 // (bench/run gives the figures file by file).
 //
 // What the game's first prompt costs: index.html, its style sheet and its
-// script, within 49,300 bytes, what they weighed with the explanation in
-// them; the explanation now comes after that prompt, in a script and a
-// style sheet of its own.
+// script, within 42,000 bytes. With the explanation in them they weighed
+// 49,300; it now comes after that prompt, in a script and a style sheet of
+// its own; the budget leaves the game a little room to grow, too little
+// for the explanation's words to come back.
 //
-// The whole site within 61,000 bytes, what a phone on a slow network loads
+// The whole site within 59,000 bytes, what a phone on a slow network loads
 // in a few seconds. The budget was 50,000; the explanation's twelve steps,
 // which teach the rule and not only the game, added about 4,550 (their
 // words, the code of the number followed, the third gather and the arrival
@@ -14,9 +15,9 @@
 // rather than base64 won back 3,200: 52,500. Then the recipe for real cards,
 // a page of its own (its 27 places, its style, its button: 3,300), and the
 // explanation in a script of its own, loaded after the first prompt, which
-// carries again what it shares with the first (the words, the reading of a
-// game: 4,500; the price of a first prompt that pays nothing for it), with
-// the page's policy: 61,000.
+// carries again what it shares with the first (the program's texts, the
+// reading of a game: about 2,600, the price of a first prompt that pays
+// nothing for it), with the page's policy: 59,000.
 //
 // Run by make test-web: node --test tests/browser/site_size.test.js
 'use strict';
@@ -28,8 +29,8 @@ const { test } = require('node:test');
 const zlib = require('node:zlib');
 
 const { site } = require('../harness/facts.js');
-const BUDGET = 61000;
-const FIRST_PROMPT_BUDGET = 49300;
+const BUDGET = 59000;
+const FIRST_PROMPT_BUDGET = 42000;
 
 const sizes = () =>
   Object.fromEntries(
@@ -37,7 +38,7 @@ const sizes = () =>
   );
 const sum = (values) => values.reduce((total, size) => total + size, 0);
 
-test('the whole site is within 61,000 bytes gzip -9', () => {
+test('the whole site is within 59,000 bytes gzip -9', () => {
   const all = sizes();
   const script = Object.keys(all).some((name) => /^column-trick\.\w+\.js$/.test(name));
   assert.ok(script && 'index.html' in all, `a built site in ${site}`);
@@ -47,7 +48,7 @@ test('the whole site is within 61,000 bytes gzip -9', () => {
 
 // The page, and the files that it asks for as it loads: those its markup
 // names, but not those that its start script is handed to load later.
-test('what the first prompt loads is within 49,300 bytes gzip -9, the explanation left for later', () => {
+test('what the first prompt loads is within 42,000 bytes gzip -9, the explanation left for later', () => {
   const all = sizes();
   const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
   const later = /learn:\{[^}]*\}/.exec(page);

@@ -6,7 +6,6 @@
 // try again that keeps the game.
 //
 // section, cue and say as the explanation's own; learning: loader.js's.
-import { EXPLANATION_TITLE } from '../explain/words.js';
 import { CANNOT_LOAD, TRY_AGAIN } from './words.js';
 
 export function createLaterExplanation(section, { cue, say, learning }) {
@@ -16,7 +15,9 @@ export function createLaterExplanation(section, { cue, say, learning }) {
 
   function cannotLoad() {
     const title = Object.assign(document.createElement('h2'), { id: 'explanation-title' });
-    title.textContent = EXPLANATION_TITLE;
+    // Named as its cue is (index.html's), whose words the explanation's
+    // title repeats: its own words are in the script that did not come.
+    title.textContent = cue.textContent;
     const words = Object.assign(document.createElement('p'), { textContent: CANNOT_LOAD });
     const again = Object.assign(document.createElement('button'), { type: 'button', textContent: TRY_AGAIN });
     again.addEventListener('click', () => {
