@@ -17,6 +17,7 @@ const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 const { axeViolations, middleOf, startStaticServer, useBrowser } = require('../harness/driver.js');
 const { DESKTOP, SMALL_PHONE, site } = require('../harness/facts.js');
+const { START, waitForPrompt } = require('../harness/game.js');
 const { random } = require('../harness/random.js');
 
 const shared = useBrowser();
@@ -55,6 +56,8 @@ const tableShown = (page) =>
 
 test('from the start, the recipe: its 27 places are where real cards so gathered arrive', async (t) => {
   const page = await shared.open(t);
+  // Once the game has started, its page laid out as it stays.
+  await waitForPrompt(page, START);
   await page.evaluate(() => document.querySelector('a[href="cartes.html"]').scrollIntoView());
   const { x, y } = await middleOf(page, 'a[href="cartes.html"]');
   await page.click(x, y);
@@ -105,6 +108,15 @@ test('printed on A4, the recipe is one page, without its links and button; Impri
     ),
   );
   assert.deepEqual(shown, [false, true, true, true], 'the steps, the deal and the places, not the links');
+  // Laid out as on the paper, A4 less the page's margins of 12 mm: no
+  // figure or table cut at the right edge.
+  await page.chromium.setViewport({ width: Math.floor(((210 - 2 * 12) / 25.4) * 96), height: 1000 });
+  const cut = await page.evaluate(() =>
+    [...document.querySelectorAll('figure, table')]
+      .filter((node) => node.getBoundingClientRect().right > document.documentElement.clientWidth)
+      .map((node) => node.textContent.slice(0, 20)),
+  );
+  assert.deepEqual(cut, [], 'each figure whole across the page');
   const pdf = Buffer.from(await page.chromium.pdf({ format: 'A4' }));
   fs.writeFileSync(path.join(path.dirname(site), 'recipe.pdf'), pdf);
   const pages = pdf.toString('latin1').match(/\/Type\s*\/Page(?![a-zA-Z])/g) || [];
