@@ -7,6 +7,8 @@
 // and shows the game's explanation once they are whole.
 //
 // Run by make test-web: node --test tests/browser/later.test.js
+// Screenshot: build-web/explanation-cannot-load.png (Chromium, the script
+// missing).
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -100,6 +102,10 @@ for (const engine of engines.filter((one) => one.preload)) {
           'the notice in the section, its cue shown, its words said',
         );
 
+        if (engine === chromium && name === learnScript && kind.includes('missing')) {
+          await page.evaluate(() => document.getElementById('explanation').scrollIntoView());
+          await page.screenshot(path.join(path.dirname(site), 'explanation-cannot-load.png'));
+        }
         fs.writeFileSync(file, whole);
         for (const selector of ['#explanation-cue', '#explanation .alert button']) {
           const { x, y } = await middleOf(page, selector);
