@@ -63,7 +63,7 @@ const sectionShown = (page) =>
   });
 
 // A click, or on a phone a tap, at the middle of the at-th match of
-// selector, which must be on screen.
+// selector, which must be on screen (middleOf fails otherwise).
 async function press(page, viewport, selector, at = 0) {
   const point = await middleOf(page, selector, at);
   assert.ok(point, `${selector} has a box`);
@@ -770,10 +770,17 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   const page = await shared.open(t, { viewport: PROJECTOR });
   await playToExplanation(page, PROJECTOR);
   const still = async (step, why) => assert.equal(await shownHeading(page), heading(step), why);
+  // Each step a key brings stands whole below the buttons, also once any
+  // scroll of the browser's has ended.
   const key = async (name, step) => {
     await page.press(name);
     await waitForStep(page, step);
     await checkSaid(page, step);
+    const [top, bottom, below] = await page.evaluate(() => {
+      const box = document.querySelector('#explanation .step:not([hidden])').getBoundingClientRect();
+      return [box.top, box.bottom, document.querySelector('#explanation .step-nav').getBoundingClientRect().bottom];
+    });
+    assert.ok(top >= below && bottom <= PROJECTOR.height, `step ${step} at ${top}..${bottom}, the buttons ending at ${below}`);
   };
   // Typing in the console, they are the console's.
   await page.press('ArrowRight');
@@ -798,8 +805,12 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   // In the box they move the caret.
   await press(page, PROJECTOR, '#your-number');
   await page.type('12');
+  const before = await page.evaluate(() => scrollY);
   for (const name of ['ArrowLeft', 'ArrowRight', 'PageDown', 'PageUp']) await page.press(name);
   await still(YOUR_NUMBER, 'in the box');
+  // The browser scrolls the page up for PageUp there (its PageDown may find
+  // it at its end): once that scroll has begun, middleOf waits for its end.
+  await page.waitFor((before) => scrollY < before, before);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'your-number');
   // A click on the step's heading leaves the box for the section, once the
   // page the browser scrolled for those page keys stands still.
@@ -826,6 +837,34 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   await page.press('PageDown');
   await page.waitFor((top) => scrollY > top, top);
   assert.equal(await shownHeading(page), STEPS, 'every step still shown');
+});
+
+// A presenter who turns while the browser still scrolls the page for a key
+// of theirs (PageUp in the box, smooth, slow on a busy laptop) finds the
+// step whole on screen once that scroll has ended.
+test('a step turned during a scroll of the browser stands whole once it ends', async (t) => {
+  const page = await shared.open(t, { viewport: PROJECTOR });
+  await playToExplanation(page, PROJECTOR);
+  await press(page, PROJECTOR, '#explanation-cue');
+  await checkTakenThere(page);
+  for (let step = 2; step <= YOUR_NUMBER; step++) {
+    await page.press('ArrowRight');
+    await waitForStep(page, step);
+  }
+  await press(page, PROJECTOR, '#your-number');
+  await page.type('12');
+  const before = await page.evaluate(() => scrollY);
+  await page.press('PageUp');
+  await page.waitFor((before) => scrollY < before, before);
+  await page.evaluate(() => document.getElementById('explanation').focus({ preventScroll: true }));
+  await page.press('PageDown');
+  await waitForStep(page, YOUR_NUMBER + 1);
+  await page.waitFor(() => new Promise((resolve) => {
+    const y = scrollY;
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve(!window.__scrolling && scrollY === y)));
+  }));
+  const { top, bottom } = await page.evaluate(() => document.querySelector('#explanation .step:not([hidden])').getBoundingClientRect().toJSON());
+  assert.ok(top >= 0 && bottom <= PROJECTOR.height, `the step at ${top}..${bottom}`);
 });
 
 // A phone held sideways and a zoomed page: a step taller than the screen

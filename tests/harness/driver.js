@@ -148,6 +148,20 @@ function watchProblems() {
     true,
   );
   window.addEventListener('unhandledrejection', (event) => problems.push(`page error: ${event.reason}`));
+  // Whether the page is scrolling: from its first scroll event to the end
+  // of that scroll (where the engine says so), read by middleOf; and how
+  // many scrolls have ended.
+  window.__scrolling = false;
+  window.__scrollsEnded = 0;
+  window.addEventListener('scroll', () => (window.__scrolling = 'onscrollend' in window), { capture: true, passive: true });
+  window.addEventListener(
+    'scrollend',
+    () => {
+      window.__scrolling = false;
+      window.__scrollsEnded++;
+    },
+    { capture: true, passive: true },
+  );
 }
 
 function problemsSeen(folder) {
@@ -285,7 +299,7 @@ function useBrowser(engine = chromium) {
   });
   shared.open = async (t, options = {}) => {
     const url = options.url || shared.base + 'index.html';
-    const page = await shared.browser.open(url, options.viewport || DESKTOP, options);
+    const page = checkedPoints(await shared.browser.open(url, options.viewport || DESKTOP, options));
     t.after(async () => {
       const problems = await page.close();
       if (!options.failing) assert.deepEqual(problems, [], 'the page logged an error or left its folder');
@@ -315,27 +329,67 @@ async function axeViolations(page) {
 
 // The middle of the at-th element that selector matches, in CSS pixels of the
 // viewport, where a click or a tap on it lands; null if it has no box. As a
-// person does, it waits for the element to stand still (the same box at two
-// frames in a row): a page still scrolling, after a key the browser scrolls
-// it for, would move it from under the point.
-const middleOf = (page, selector, at = 0) =>
-  page.evaluate(
+// person does, it waits for the element to stand still: no scroll of the page
+// under way (begun and not ended, where the engine tells the end) and the
+// same box at two frames in a row. A scroll the browser has not yet begun
+// looks still: the test that pressed a key the browser scrolls for waits for
+// that scroll itself. The point must show the element: one outside the
+// window or under another element fails at once, naming both.
+async function middleOf(page, selector, at = 0) {
+  const found = await page.evaluate(
     (selector, at) =>
       new Promise((resolve) => {
-        const boxOf = () => document.querySelectorAll(selector)[at]?.getBoundingClientRect();
+        const target = () => document.querySelectorAll(selector)[at];
+        const boxOf = () => target()?.getBoundingClientRect();
         const same = (a, b) => a && b && a.left === b.left && a.top === b.top && a.width === b.width;
-        let last = boxOf();
+        const named = (node) =>
+          node ? `<${node.localName}${node.id ? '#' + node.id : ''}${node.className && typeof node.className === 'string' ? '.' + node.className.trim().split(/\s+/).join('.') : ''}>` : 'nothing';
+        let last = null;
         const look = () => {
           const box = boxOf();
           if (!box || !box.width) return resolve(null);
-          if (same(box, last)) return resolve({ x: box.left + box.width / 2, y: box.top + box.height / 2 });
-          last = box;
-          requestAnimationFrame(look);
+          if (window.__scrolling || !same(box, last)) {
+            last = box;
+            return requestAnimationFrame(look);
+          }
+          const x = box.left + box.width / 2;
+          const y = box.top + box.height / 2;
+          if (x < 0 || y < 0 || x >= innerWidth || y >= innerHeight) {
+            return resolve({ x, y, fault: `outside the window (${innerWidth} x ${innerHeight}, scrolled to ${scrollY})` });
+          }
+          const top = document.elementFromPoint(x, y);
+          if (!target().contains(top)) return resolve({ x, y, fault: `under ${named(top)}` });
+          resolve({ x, y });
         };
         requestAnimationFrame(look);
       }),
     selector,
     at,
   );
+  if (found?.fault) throw new Error(`${selector} (${at}): its middle (${Math.round(found.x)}, ${Math.round(found.y)}) is ${found.fault}`);
+  return found && { x: found.x, y: found.y };
+}
+
+// What a click or a tap at (x, y) lands on, described; a point outside the
+// window fails at once.
+async function pointOnScreen(page, x, y, how) {
+  const seen = await page.evaluate(
+    (x, y) => {
+      if (x < 0 || y < 0 || x >= innerWidth || y >= innerHeight) return `outside the window (${innerWidth} x ${innerHeight})`;
+      return document.elementFromPoint(x, y) ? '' : 'on no element';
+    },
+    x,
+    y,
+  );
+  if (seen) throw new Error(`a ${how} at (${Math.round(x)}, ${Math.round(y)}) is ${seen}`);
+}
+
+// Each page's click and tap at a point checked first (pointOnScreen).
+function checkedPoints(page) {
+  const { click, tap } = page;
+  page.click = async (x, y) => (await pointOnScreen(page, x, y, 'click'), click(x, y));
+  page.tap = async (x, y) => (await pointOnScreen(page, x, y, 'tap'), tap(x, y));
+  return page;
+}
 
 module.exports = { DESKTOP, PHONE, axeViolations, chromium, engines, middleOf, site, startStaticServer, useBrowser };

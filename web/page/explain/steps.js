@@ -6,6 +6,7 @@
 // at leisure; printed, they all show.
 import * as Words from '../words.js';
 import { element } from './dom.js';
+import { holdAtTop } from './held_at_top.js';
 
 // The keys a presenter's clicker sends, and the way each turns.
 const TURNS = { ArrowRight: 1, PageDown: 1, ArrowLeft: -1, PageUp: -1 };
@@ -55,8 +56,7 @@ export function stepByStep(steps, frame, say) {
     show(at);
     const region = regions[at];
     say(Words.stepSaid(region.firstChild.textContent, region.children[1].textContent));
-    const box = frame.getBoundingClientRect();
-    if (box.top < 0 || box.bottom > innerHeight) frame.scrollIntoView({ block: 'start' });
+    holdAtTop(frame);
   }
 
   previous.addEventListener('click', () => go(shown - 1));
