@@ -187,9 +187,11 @@ test-fuzz:
 # clang-tidy (.clang-tidy) and cppcheck (.cppcheck-suppressions) over every
 # source that CMake builds, tests and fuzz targets included: run-clang-tidy
 # (Debian's clang-tidy package) takes each file of the compilation database,
-# two at a time. What it prints (each command, clang-tidy's counts of what it
+# two at a time, with the headers of every folder of the project's (which
+# tests/lint/header_filter_test.py holds .clang-tidy's filter to). What it prints (each command, clang-tidy's counts of what it
 # filtered out of library headers) goes to a file, shown if it fails.
 test-lint:
+	python3 tests/lint/header_filter_test.py
 	cmake -S . -B build-lint -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON >/dev/null
 	run-clang-tidy -clang-tidy-binary clang-tidy -p build-lint -quiet -j 2 >build-lint/clang-tidy.log 2>&1 \
 	  || { cat build-lint/clang-tidy.log; exit 1; }
