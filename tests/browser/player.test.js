@@ -67,6 +67,11 @@ function cellBox(page, row, column, grid = -1) {
   );
 }
 
+// Until as many of the page's programs as count run: a run replaced ends,
+// unseen, and one played to its end leaves none running.
+const programsRunning = (page, count) =>
+  page.waitFor((count) => document.getElementById('console').dataset.programs === String(count), count);
+
 const tapKey = (page, line) => page.chromium.tap(`#keys button[data-line="${line}"]`);
 
 test('on a phone a whole game is played by taps on the columns of the grid asked', async (t) => {
@@ -216,6 +221,7 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   const again = await waitForPrompt(page, START);
   assert.equal(again.split(START).length, 2, 'a new run on a cleared console');
   assert.equal(await active(page), 'typed', 'typing goes to the console again');
+  await programsRunning(page, 1);
 
   // Pressed twice: the second press, at once, starts nothing.
   await page.chord('Control', 'd');
@@ -573,6 +579,7 @@ test('Recommencer deals anew in the middle of a game, by keyboard, click and tap
     await nextFrame(page);
     assert.equal(await screenText(page), again, `${how}: its start not answered by a held key`);
     assert.ok(!again.includes(LATER) && before.includes(LATER), `${how}: the game in play gone`);
+    await programsRunning(page, 1);
     // Typing goes to the console, not to Recommencer again; a tap opens no
     // keyboard.
     assert.equal(await active(page), viewport.phone ? 'BODY' : 'typed', `${how}: keys for the console`);
@@ -586,5 +593,6 @@ test('Recommencer deals anew in the middle of a game, by keyboard, click and tap
       replay: document.getElementById('replay').hidden,
     }));
     assert.deepEqual(shown, { restart: true, replay: false }, `${how}: Rejouer at the end, as before`);
+    await programsRunning(page, 0);
   }
 });
