@@ -532,6 +532,20 @@ function checkReplay(shown, game, number, codes) {
 
 // The placements that lead number to a target, { row } or { place }, found
 // here by following it through every combination.
+// The sum a replay's sentence writes for the places codes, with the row or
+// place it comes to, from the tests' own following, never from the page's
+// words: "1 + c1 + 3 × c2 (+ 9 × c3) = where"; an arrival writes it from
+// its target less one, "target − 1 = target-1 = c1 + 3 × c2 + 9 × c3, soit
+// c3c2c1 en base 3".
+function sumSaid(codes, where) {
+  const [c1, c2, c3] = codes;
+  assert.equal(1 + c1 + 3 * c2 + (c3 === undefined ? 0 : 9 * c3), where, `the following's own sum for ${codes}`);
+  return ['1', `${c1}`, `3 × ${c2}`, ...(c3 === undefined ? [] : [`9 × ${c3}`])].join(' + ') + ` = ${where}`;
+}
+const arrivalSaid = (codes, target) =>
+  `${target} − 1 = ${target - 1} = ${sumSaid(codes, target).slice(4, -` = ${target}`.length)}, soit ${[...codes].reverse().join('')} en base 3`;
+const includes = (said, part) => assert.ok(said.includes(part), `"${part}" in "${said}"`);
+
 function codesTo(grid, number, target) {
   const gathers = target.row ? 2 : 3;
   return COMBINATIONS(gathers).find((codes) => {
@@ -566,6 +580,7 @@ test('"Et si…": each of the 9 combinations, by click and by keyboard, for the 
     const { row, named } = checkReplay(shown, game, number, codes);
     assert.deepEqual(shown.checked, codes.map((code) => PLACES[code]));
     assert.match(shown.words, new RegExp(`pour votre ${number},`));
+    includes(shown.said, `${sumSaid(codes, row)} : votre ${number} `);
     return plain(Words.whatIfSentence({ places: codes, number, row, readRow: READ_ROW, named }));
   };
   const number = game.chosen;
@@ -618,6 +633,7 @@ test('"De vraies cartes" and "L\'arrivée d\'abord": a third gather, and arrival
   // At first the middle three times: the 14th card.
   const cards = (codes, shown) => {
     const { row, place, named } = checkReplay(shown, game, number, codes);
+    includes(shown.said, `${sumSaid(codes, place)} : votre ${number} est la ${place}`);
     return plain(Words.cardsSentence({ places: codes, number, place, row, readRow: READ_ROW, named }));
   };
   let shown = await readReplay(page, CARDS);
@@ -644,6 +660,7 @@ test('"De vraies cartes" and "L\'arrivée d\'abord": a third gather, and arrival
     const codes = codesTo(game.grids[0], number, target);
     const { row, place } = checkReplay(shown, game, number, codes);
     assert.equal(target.row ? row : place, target.row || target.place);
+    includes(shown.said, arrivalSaid(codes, target.row || target.place));
     return plain(Words.arrivalSentence(target, codes, { number, landed: target.row || target.place }));
   };
   shown = await readReplay(page, ARRIVAL);
