@@ -10,7 +10,7 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
-const { DESKTOP, PHONE, axeViolations, site, useBrowser } = require('../harness/driver.js');
+const { DESKTOP, PHONE, axeViolations, clickOn, site, tapOn, useBrowser } = require('../harness/driver.js');
 const Words = require('../../web/page/words.js');
 const {
   BANNER_WORDS,
@@ -129,7 +129,9 @@ test('axe finds no violation at any stage, in both themes, on a phone and a desk
       await answer(page, '');
       await waitForPrompt(page, FIRST);
       assert.deepEqual(await axeViolations(page), [], `${where}, at a question`);
-      await page.chromium.click('summary');
+      // Scrolled to, as a person does, on a phone where it is below the screen.
+      await page.evaluate(() => document.querySelector('summary').scrollIntoView({ block: 'nearest' }));
+      await clickOn(page, 'summary');
       assert.deepEqual(await axeViolations(page), [], `${where}, "Comment ça marche" open`);
       await answer(page, '2');
       await answer(page, '2');
@@ -138,7 +140,7 @@ test('axe finds no violation at any stage, in both themes, on a phone and a desk
       await answer(page, '');
       assert.equal(await waitForExit(page), 0);
       assert.deepEqual(await axeViolations(page), [], `${where}, at the end`);
-      await page.chromium.click('#replay');
+      await clickOn(page, '#replay');
       await waitForPrompt(page, START);
       await answer(page, '');
       await waitForPrompt(page, FIRST);
@@ -188,7 +190,7 @@ test('the column mark fades unless the reader asks for reduced motion', async (t
     const setup = (raw) => raw.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: motion }]);
     const page = await shared.open(t, { viewport: PHONE, setup });
     await waitForPrompt(page, START);
-    await page.chromium.tap('#keys button[data-line=""]');
+    await tapOn(page, '#keys button[data-line=""]');
     await waitForPrompt(page, FIRST);
     const durations = await page.evaluate(() => [
       ...new Set(

@@ -19,7 +19,7 @@ const { random } = require('../harness/random.js');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, test } = require('node:test');
-const { DESKTOP, PHONE, axeViolations, engines, middleOf, site, useBrowser } = require('../harness/driver.js');
+const { DESKTOP, PHONE, axeViolations, clickOn, engines, middleOf, site, useBrowser } = require('../harness/driver.js');
 
 // Text as read: every run of blanks, non-breaking ones too, one space.
 const plain = (text) => text.replace(/\s+/g, ' ').trim();
@@ -1013,7 +1013,7 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   await page.press('Enter');
   await page.waitFor(() => document.activeElement.id === 'replay');
   assert.ok(await sectionShown(page), 'it stays to the end of the run');
-  await page.chromium.click('#replay');
+  await clickOn(page, '#replay');
   await waitForPrompt(page, START);
   assert.deepEqual(
     await page.evaluate(() => [

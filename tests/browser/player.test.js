@@ -12,7 +12,7 @@ const { random } = require('../harness/random.js');
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
-const { DESKTOP, PHONE, middleOf, useBrowser } = require('../harness/driver.js');
+const { DESKTOP, PHONE, clickOn, middleOf, tapOn, useBrowser } = require('../harness/driver.js');
 const Words = require('../../web/page/words.js');
 const {
   ANSWER_HINT,
@@ -72,7 +72,7 @@ function cellBox(page, row, column, grid = -1) {
 const programsRunning = (page, count) =>
   page.waitFor((count) => document.getElementById('console').dataset.programs === String(count), count);
 
-const tapKey = (page, line) => page.chromium.tap(`#keys button[data-line="${line}"]`);
+const tapKey = (page, line) => tapOn(page, `#keys button[data-line="${line}"]`);
 
 test('on a phone a whole game is played by taps on the columns of the grid asked', async (t) => {
   const page = await shared.open(t, { viewport: PHONE });
@@ -152,7 +152,7 @@ test('after a touch, a hardware keyboard types into the console', async (t) => {
   await page.type('x');
   await page.press('Enter');
   await waitForStatus(page);
-  await page.chromium.tap('#replay');
+  await tapOn(page, '#replay');
   await waitForPrompt(page, START);
   assert.equal(await active(page), 'BODY');
   await page.press('Enter');
@@ -233,8 +233,8 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
 
 test('Rejouer tapped on a phone leaves the text box alone; clicked, focuses it', async (t) => {
   for (const [viewport, tap, focused] of [
-    [PHONE, (page) => page.chromium.tap('#replay'), false],
-    [DESKTOP, (page) => page.chromium.click('#replay'), true],
+    [PHONE, (page) => tapOn(page, '#replay'), false],
+    [DESKTOP, (page) => clickOn(page, '#replay'), true],
   ]) {
     const page = await shared.open(t, { viewport });
     await waitForPrompt(page, START);
@@ -465,7 +465,7 @@ test('the first question of the page, once, says that a column answers a tap, or
     [DESKTOP, Words.CLICK_HINT],
   ]) {
     const page = await shared.open(t, { viewport });
-    const press = (selector) => (viewport.phone ? page.chromium.tap(selector) : page.chromium.click(selector));
+    const press = (selector) => (viewport.phone ? tapOn(page, selector) : clickOn(page, selector));
     await waitForPrompt(page, START);
     await press('#keys button[data-line=""]');
     await waitForPrompt(page, FIRST);
@@ -514,7 +514,7 @@ test('the pointer over the grid asked shows the column a click answers, over an 
       }),
     );
   }
-  await page.chromium.mouse.click(...(await cellBox(page, 1, 3).then((box) => [box.x + 2, box.y + 2])));
+  await page.click(...(await cellBox(page, 1, 3).then((box) => [box.x + 2, box.y + 2])));
   await waitForNextPrompt(page, LATER);
   // Once the column clicked is no longer marked.
   await page.waitFor(() => !document.querySelector('[data-chosen]'));

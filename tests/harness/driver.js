@@ -370,6 +370,19 @@ async function middleOf(page, selector, at = 0) {
   return found && { x: found.x, y: found.y };
 }
 
+// A click, or a tap, at the middle of the at-th element that selector
+// matches, once it stands still there (middleOf).
+async function clickOn(page, selector, at = 0) {
+  const point = await middleOf(page, selector, at);
+  if (!point) throw new Error(`${selector} (${at}) has no box to click`);
+  await page.click(point.x, point.y);
+}
+async function tapOn(page, selector, at = 0) {
+  const point = await middleOf(page, selector, at);
+  if (!point) throw new Error(`${selector} (${at}) has no box to tap`);
+  await page.tap(point.x, point.y);
+}
+
 // What a click or a tap at (x, y) lands on, described; a point outside the
 // window fails at once.
 async function pointOnScreen(page, x, y, how) {
@@ -392,4 +405,4 @@ function checkedPoints(page) {
   return page;
 }
 
-module.exports = { DESKTOP, PHONE, axeViolations, chromium, engines, middleOf, site, startStaticServer, useBrowser };
+module.exports = { DESKTOP, PHONE, axeViolations, chromium, clickOn, engines, middleOf, tapOn, site, startStaticServer, useBrowser };
