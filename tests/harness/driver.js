@@ -148,12 +148,33 @@ function watchProblems() {
     true,
   );
   window.addEventListener('unhandledrejection', (event) => problems.push(`page error: ${event.reason}`));
-  // Whether the page is scrolling: from its first scroll event to the end
-  // of that scroll (where the engine says so), read by middleOf; and how
-  // many scrolls have ended.
+  // Whether the page is scrolling, read by middleOf: from a key that the
+  // browser scrolls the page for (its default left to it, the focus on no
+  // field or control, the page not at its end that way) to the first scroll
+  // event, which may come frames later; from there to the end of the scroll,
+  // where the engine says so. And how many scrolls have ended.
   window.__scrolling = false;
+  window.__scrollAwaited = false;
   window.__scrollsEnded = 0;
-  window.addEventListener('scroll', () => (window.__scrolling = 'onscrollend' in window), { capture: true, passive: true });
+  const UP = ['PageUp', 'ArrowUp', 'Home'];
+  const DOWN = ['PageDown', 'ArrowDown', 'End', ' '];
+  window.addEventListener('keydown', (event) => {
+    if (event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (!UP.includes(event.key) && !DOWN.includes(event.key)) return;
+    const focused = document.activeElement;
+    if (focused && focused.closest('input, textarea, select, button, summary, a[href], [contenteditable], [role="listbox"]')) return;
+    const page = document.scrollingElement;
+    const up = UP.includes(event.key) !== (event.key === ' ' && event.shiftKey);
+    if (up ? page.scrollTop > 0 : page.scrollTop + innerHeight < page.scrollHeight - 1) window.__scrollAwaited = true;
+  });
+  window.addEventListener(
+    'scroll',
+    () => {
+      window.__scrollAwaited = false;
+      window.__scrolling = 'onscrollend' in window;
+    },
+    { capture: true, passive: true },
+  );
   window.addEventListener(
     'scrollend',
     () => {
@@ -330,11 +351,11 @@ async function axeViolations(page) {
 // The middle of the at-th element that selector matches, in CSS pixels of the
 // viewport, where a click or a tap on it lands; null if it has no box. As a
 // person does, it waits for the element to stand still: no scroll of the page
-// under way (begun and not ended, where the engine tells the end) and the
-// same box at two frames in a row. A scroll the browser has not yet begun
-// looks still: the test that pressed a key the browser scrolls for waits for
-// that scroll itself. The point must show the element: one outside the
-// window or under another element fails at once, naming both.
+// under way (from a key the browser scrolls for, begun or not, to its end
+// where the engine tells it) and the same box at two frames in a row. In a
+// field the browser may or may not scroll for a page key: a test that presses
+// one there waits for that scroll itself. The point must show the element:
+// one outside the window or under another element fails at once, naming both.
 async function middleOf(page, selector, at = 0) {
   const found = await page.evaluate(
     (selector, at) =>
@@ -348,7 +369,7 @@ async function middleOf(page, selector, at = 0) {
         const look = () => {
           const box = boxOf();
           if (!box || !box.width) return resolve(null);
-          if (window.__scrolling || !same(box, last)) {
+          if (window.__scrollAwaited || window.__scrolling || !same(box, last)) {
             last = box;
             return requestAnimationFrame(look);
           }
