@@ -6,7 +6,7 @@
 // Usage: repeat.js RUNS LOAD FILE_OR_FOLDER... [-- NODE_TEST_OPTIONS...]
 // RUNS runs of node --test over the files, one after another, while LOAD
 // busy loops (one a processor when LOAD is empty) hold the processors; each
-// run's output goes to build-web/repeat/run-N.log. At the end, each test that
+// run's output goes to build-web/repeat/run-N.log (or COLUMN_TRICK_REPEAT_LOGS). At the end, each test that
 // failed, by file and name, with how many runs of RUNS it failed in; status 1
 // if any did. The busy loops are ended by their ids and waited for.
 'use strict';
@@ -37,7 +37,9 @@ async function runOnce(number, logs) {
     ['--test', '--test-reporter=spec', `--test-reporter-destination=${log}`,
      `--test-reporter=${path.join(__dirname, 'failures_reporter.mjs')}`, '--test-reporter-destination=stdout',
      ...options, ...files],
-    { cwd: root, stdio: ['ignore', 'pipe', 'inherit'] },
+    // A runner of its own, even when this runs under node --test (whose
+    // variable would make it report to that one instead).
+    { cwd: root, stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, NODE_TEST_CONTEXT: undefined } },
   );
   let out = '';
   child.stdout.on('data', (chunk) => (out += chunk));
@@ -47,7 +49,7 @@ async function runOnce(number, logs) {
 }
 
 async function main() {
-  const logs = path.join(root, 'build-web', 'repeat');
+  const logs = process.env.COLUMN_TRICK_REPEAT_LOGS || path.join(root, 'build-web', 'repeat');
   fs.mkdirSync(logs, { recursive: true });
   const counts = new Map();
   let bad = 0;
