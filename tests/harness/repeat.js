@@ -29,6 +29,14 @@ if (!Number.isInteger(runs) || runs < 1 || !Number.isInteger(load) || load < 0 |
 
 const ended = (child) => new Promise((resolve) => (child.exitCode !== null || child.signalCode ? resolve() : child.once('exit', resolve)));
 const loops = Array.from({ length: load }, () => spawn(process.execPath, ['-e', 'for (;;);'], { stdio: 'ignore' }));
+// Stopped (Ctrl+C), the busy loops are ended too: the suite's own run hears
+// the same signal from the terminal.
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.on(signal, () => {
+    for (const loop of loops) loop.kill();
+    Promise.all(loops.map(ended)).then(() => process.exit(128 + os.constants.signals[signal]));
+  });
+}
 
 async function runOnce(number, logs) {
   const log = path.join(logs, `run-${number}.log`);
