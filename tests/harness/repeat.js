@@ -59,6 +59,7 @@ async function runOnce(number, logs) {
 async function main() {
   const logs = process.env.COLUMN_TRICK_REPEAT_LOGS || path.join(root, 'build-web', 'repeat');
   fs.mkdirSync(logs, { recursive: true });
+  for (const old of fs.readdirSync(logs).filter((name) => /^run-\d+\.log$/.test(name))) fs.rmSync(path.join(logs, old));
   const counts = new Map();
   let bad = 0;
   try {
