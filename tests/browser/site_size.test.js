@@ -15,7 +15,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 const zlib = require('node:zlib');
 
-const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', '..', 'build-web/site');
+const { site } = require('../harness/facts.js');
 const BUDGET = 52500;
 
 test('the whole site is within 52,500 bytes gzip -9', () => {

@@ -7,7 +7,8 @@ each page of the manual that the files of man/ name exists.
 
 A path in backticks is one with a slash, no blank and no wildcard; it names a
 file or folder of the tree from its top, from the page's folder, or as the
-end of a path of the tree (`explain/steps.js` for web/page/explain/steps.js).
+end of a path of the tree (`explain/steps.js` for web/page/explain/steps.js),
+or without its extension (`windows/ctrl_c` for windows/ctrl_c.h and .cc).
 What a build or npm makes (build-*/, node_modules/, what .gitignore names)
 and absolute paths are not the tree's.
 
@@ -124,7 +125,7 @@ def names_no_path(span, page_folder, tree, ignored):
     path = os.path.normpath(span)
     if path in tree or os.path.normpath(os.path.join(page_folder, path)) in tree:
         return False
-    return not any(each.endswith("/" + path) for each in tree)
+    return not any(each.endswith("/" + path) or each.startswith(path + ".") for each in tree)
 
 
 def check_page(sources, path, targets, faults, tree, ignored):

@@ -35,7 +35,7 @@ FIXTURE = {
           test-web`, `make deb ARCH=arm64`
         - make test-core, and `make tset` for make test-core
         - paths: `web/page/explain/steps.js`, `explain/steps.js`, `../README.md`,
-          `web/page/gone.js`, `build-web/site/`, `debian/column-trick/`, `/usr/bin/env`,
+          `web/page/gone.js`, `web/page/explain/steps`, `build-web/site/`, `debian/column-trick/`, `/usr/bin/env`,
           `web/page/**/*.test.js`, `a b/c`, `doc/vue.png`
         """,
     ".gitignore": "/build*/\n/debian/column-trick/\n",
