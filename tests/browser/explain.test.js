@@ -19,7 +19,7 @@ const { random } = require('../harness/random.js');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, test } = require('node:test');
-const { axeViolations, engines, middleOf, useBrowser } = require('../harness/driver.js');
+const { axeViolations, clickOn, engines, middleOf, useBrowser } = require('../harness/driver.js');
 const { DESKTOP, LAPTOP, PHONE, PROJECTOR, SIDEWAYS, SMALL_PHONE, ZOOMED, site } = require('../harness/facts.js');
 
 // Text as read: every run of blanks, non-breaking ones too, one space.
@@ -88,7 +88,7 @@ const sectionShown = (page) =>
   });
 
 // A click, or on a phone a tap, at the middle of the at-th match of
-// selector, which must be on screen.
+// selector, which must be on screen (middleOf fails otherwise).
 async function press(page, viewport, selector, at = 0) {
   const point = await middleOf(page, selector, at);
   assert.ok(point, `${selector} has a box`);
@@ -558,6 +558,20 @@ function checkReplay(shown, game, number, codes) {
 
 // The placements that lead number to a target, { row } or { place }, found
 // here by following it through every combination.
+// The sum a replay's sentence writes for the places codes, with the row or
+// place it comes to, from the tests' own following, never from the page's
+// words: "1 + c1 + 3 × c2 (+ 9 × c3) = where"; an arrival writes it from
+// its target less one, "target − 1 = target-1 = c1 + 3 × c2 + 9 × c3, soit
+// c3c2c1 en base 3".
+function sumSaid(codes, where) {
+  const [c1, c2, c3] = codes;
+  assert.equal(1 + c1 + 3 * c2 + (c3 === undefined ? 0 : 9 * c3), where, `the following's own sum for ${codes}`);
+  return ['1', `${c1}`, `3 × ${c2}`, ...(c3 === undefined ? [] : [`9 × ${c3}`])].join(' + ') + ` = ${where}`;
+}
+const arrivalSaid = (codes, target) =>
+  `${target} − 1 = ${target - 1} = ${sumSaid(codes, target).slice(4, -` = ${target}`.length)}, soit ${[...codes].reverse().join('')} en base 3`;
+const includes = (said, part) => assert.ok(said.includes(part), `"${part}" in "${said}"`);
+
 function codesTo(grid, number, target) {
   const gathers = target.row ? 2 : 3;
   return COMBINATIONS(gathers).find((codes) => {
@@ -592,6 +606,7 @@ test('"Et si…": each of the 9 combinations, by click and by keyboard, for the 
     const { row, named } = checkReplay(shown, game, number, codes);
     assert.deepEqual(shown.checked, codes.map((code) => PLACES[code]));
     assert.match(shown.words, new RegExp(`pour votre ${number},`));
+    includes(shown.said, `${sumSaid(codes, row)} : votre ${number} `);
     return plain(whatIfSentence({ places: codes, number, row, readRow: READ_ROW, named }));
   };
   const number = game.chosen;
@@ -644,6 +659,7 @@ test('"De vraies cartes" and "L\'arrivée d\'abord": a third gather, and arrival
   // At first the middle three times: the 14th card.
   const cards = (codes, shown) => {
     const { row, place, named } = checkReplay(shown, game, number, codes);
+    includes(shown.said, `${sumSaid(codes, place)} : votre ${number} est la ${place}`);
     return plain(cardsSentence({ places: codes, number, place, row, readRow: READ_ROW, named }));
   };
   let shown = await readReplay(page, CARDS);
@@ -670,6 +686,7 @@ test('"De vraies cartes" and "L\'arrivée d\'abord": a third gather, and arrival
     const codes = codesTo(game.grids[0], number, target);
     const { row, place } = checkReplay(shown, game, number, codes);
     assert.equal(target.row ? row : place, target.row || target.place);
+    includes(shown.said, arrivalSaid(codes, target.row || target.place));
     return plain(arrivalSentence(target, codes, { number, landed: target.row || target.place }));
   };
   shown = await readReplay(page, ARRIVAL);
@@ -796,10 +813,17 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   const page = await shared.open(t, { viewport: PROJECTOR });
   await playToExplanation(page, PROJECTOR);
   const still = async (step, why) => assert.equal(await shownHeading(page), heading(step), why);
+  // Each step a key brings stands whole below the buttons, also once any
+  // scroll of the browser's has ended.
   const key = async (name, step) => {
     await page.press(name);
     await waitForStep(page, step);
     await checkSaid(page, step);
+    const [top, bottom, below] = await page.evaluate(() => {
+      const box = document.querySelector('#explanation .step:not([hidden])').getBoundingClientRect();
+      return [box.top, box.bottom, document.querySelector('#explanation .step-nav').getBoundingClientRect().bottom];
+    });
+    assert.ok(top >= below && bottom <= PROJECTOR.height, `step ${step} at ${top}..${bottom}, the buttons ending at ${below}`);
   };
   // Typing in the console, they are the console's.
   await page.press('ArrowRight');
@@ -824,8 +848,12 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   // In the box they move the caret.
   await press(page, PROJECTOR, '#your-number');
   await page.type('12');
+  const before = await page.evaluate(() => scrollY);
   for (const name of ['ArrowLeft', 'ArrowRight', 'PageDown', 'PageUp']) await page.press(name);
   await still(YOUR_NUMBER, 'in the box');
+  // The browser scrolls the page up for PageUp there (its PageDown may find
+  // it at its end): once that scroll has begun, middleOf waits for its end.
+  await page.waitFor((before) => scrollY < before, before);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'your-number');
   // A click on the step's heading leaves the box for the section, once the
   // page the browser scrolled for those page keys stands still.
@@ -852,6 +880,34 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   await page.press('PageDown');
   await page.waitFor((top) => scrollY > top, top);
   assert.equal(await shownHeading(page), STEPS, 'every step still shown');
+});
+
+// A presenter who turns while the browser still scrolls the page for a key
+// of theirs (PageUp in the box, smooth, slow on a busy laptop) finds the
+// step whole on screen once that scroll has ended.
+test('a step turned during a scroll of the browser stands whole once it ends', async (t) => {
+  const page = await shared.open(t, { viewport: PROJECTOR });
+  await playToExplanation(page, PROJECTOR);
+  await press(page, PROJECTOR, '#explanation-cue');
+  await checkTakenThere(page);
+  for (let step = 2; step <= YOUR_NUMBER; step++) {
+    await page.press('ArrowRight');
+    await waitForStep(page, step);
+  }
+  await press(page, PROJECTOR, '#your-number');
+  await page.type('12');
+  const before = await page.evaluate(() => scrollY);
+  await page.press('PageUp');
+  await page.waitFor((before) => scrollY < before, before);
+  await page.evaluate(() => document.getElementById('explanation').focus({ preventScroll: true }));
+  await page.press('PageDown');
+  await waitForStep(page, YOUR_NUMBER + 1);
+  await page.waitFor(() => new Promise((resolve) => {
+    const y = scrollY;
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve(!window.__scrolling && scrollY === y)));
+  }));
+  const { top, bottom } = await page.evaluate(() => document.querySelector('#explanation .step:not([hidden])').getBoundingClientRect().toJSON());
+  assert.ok(top >= 0 && bottom <= PROJECTOR.height, `the step at ${top}..${bottom}`);
 });
 
 // A phone held sideways and a zoomed page: a step taller than the screen
@@ -986,7 +1042,7 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   await page.press('Enter');
   await page.waitFor(() => document.activeElement.id === 'replay');
   assert.ok(await sectionShown(page), 'it stays to the end of the run');
-  await page.chromium.click('#replay');
+  await clickOn(page, '#replay');
   await waitForPrompt(page, START);
   assert.deepEqual(
     await page.evaluate(() => [

@@ -3,6 +3,8 @@
 // and Rejouer. While the program waits for a line, the console is marked
 // data-program="waiting", with the count of such waits in data-reads: what a
 // test waits on, since the opening is on screen before the program runs.
+// data-programs counts the programs started and not yet ended, a replaced
+// one among them until it has finished unseen.
 //
 // elements: { screen, keys, replay, restart }; deps: { view, asked, editor, input,
 // notices, keepInView, spoken, explanation, modality, startProgram,
@@ -22,6 +24,8 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
   let current = null;
   let endedAt = -Infinity;
   let reads = 0;
+  const live = new Set();
+  const count = () => (screen.dataset.programs = live.size);
   const mark = (state) => {
     screen.dataset.program = state;
     if (state === 'waiting') screen.dataset.reads = ++reads;
@@ -68,7 +72,16 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
     if (current) abandon(current);
     const run = (current = new Run(opening || '', runDeps));
     input.readBy(run.queue);
-    deps.startProgram(run.settings((exitStatus) => finish(run, exitStatus))).catch(() => {
+    live.add(run);
+    count();
+    const ended = (exitStatus) => {
+      live.delete(run);
+      count();
+      finish(run, exitStatus);
+    };
+    deps.startProgram(run.settings(ended)).catch(() => {
+      live.delete(run);
+      count();
       abandon(run);
       input.readBy(null);
       editor.disable();
