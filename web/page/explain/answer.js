@@ -1,15 +1,16 @@
 // "Quel était votre nombre ?" in "Comment je l'ai trouvé": the player gives
 // their number, typed in a labelled box or chosen in the first grid; from
-// then on every step follows it (yours.js), and one sentence says at which
-// answer it left the candidates, or that it is the number revealed.
+// then on every step follows it (yours.js), and one sentence names every
+// answer that did not name its column, or says that it is the number
+// revealed.
 import { chosenNumber, follow } from '../game/reading.js';
 import * as Words from '../words.js';
 import { bringIntoView, element } from './dom.js';
 
 // What the page says of a number followed through game (follow).
-function sentence(game, { number, places, leftAt }) {
-  const at = leftAt < 0 ? null : { named: game.steps[leftAt].named, column: places[leftAt].column };
-  return Words.followedSentence({ number, leftAt, ...at });
+function sentence(game, { number, places, wrong }) {
+  const answers = wrong.map((at) => ({ at, named: game.steps[at].named, column: places[at].column }));
+  return Words.followedSentence({ number, wrong: answers });
 }
 
 function numberForm() {

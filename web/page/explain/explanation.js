@@ -8,7 +8,9 @@
 // followed through all of them (yours.js). It is handed its section, the
 // cue that names it beside the end of the run, and a way to say that it is
 // there; the runs hand it the game read at the reveal (game/reading.js),
-// and clear it on a new run.
+// and clear it on a new run. Beside the cue, a second way in, for a player
+// whose number was not the one revealed: the steps drawn anew, the check of
+// a wrong answer first, the number revealed never called theirs.
 import * as Words from '../words.js';
 import { answerBlock } from './answer.js';
 import { arrivalStep } from './arrival.js';
@@ -18,56 +20,78 @@ import { narrowingSteps } from './narrowing.js';
 import { reasonSteps } from './reason.js';
 import { stepByStep } from './steps.js';
 import { cardsStep, createChoices, whatIfStep } from './what_if.js';
+import { NOT_YOURS_CUE, NOT_YOURS_WORDS } from './words.js';
 import { createFollowed, marking } from './yours.js';
 
 // "Si ce n'était pas le vôtre": the game's grids, small, the first to
-// choose a number in, and the form.
-function checkStep(game, followed) {
+// choose a number in, and the form; its words, as the step after the game
+// or the first.
+function checkStep(game, followed, words) {
   const grids = smallGrids(
     game.steps.map((step) => step.grid),
     (index) => ({ caption: Words.gridCaption(index), named: game.steps[index].named, ringed: game.steps[index].candidates }),
   );
   const block = answerBlock(game, grids.firstChild, followed);
-  return { words: element('p', {}, Words.stepWords.yourNumber), parts: [marking(followed, grids), block] };
+  return { words: element('p', {}, words), parts: [marking(followed, grids), block] };
 }
 
-// The steps of game; say(text) for what a screen reader hears.
-function stepsOf(game, say) {
-  const followed = createFollowed(game.revealed);
+// The steps of game; say(text) for what a screen reader hears; notYours,
+// the player said that the number revealed is not theirs: the check of a
+// wrong answer first.
+function stepsOf(game, say, notYours) {
+  const followed = createFollowed(game.revealed, !notYours);
   const deps = { followed, choices: createChoices(), say };
+  const played = narrowingSteps(game, followed, notYours ? 1 : null);
   const steps = [
-    ...narrowingSteps(game, followed),
-    checkStep(game, followed),
+    ...played,
+    checkStep(game, followed, notYours ? NOT_YOURS_WORDS : Words.stepWords.yourNumber),
     ...reasonSteps(game),
     whatIfStep(game, deps),
     cardsStep(game, deps),
     arrivalStep(game, deps),
-  ];
-  return steps.map((step, at) => ({ ...step, title: Words.STEP_TITLES[at] }));
+  ].map((step, at) => ({ ...step, title: Words.STEP_TITLES[at] }));
+  if (notYours) steps.unshift(...steps.splice(played.length, 1));
+  return steps;
 }
 
-// section: the element it fills; cue: the link to it, shown with it;
+// section: the element it fills; cue: the link to it, shown with it, and
+// notYours, the link for a player whose number was not revealed;
 // say(text): what a screen reader is to hear.
-export function createExplanation(section, { cue, say }) {
+export function createExplanation(section, { cue, notYours, say }) {
   let steps = null;
+  let game = null;
+  let doubted = false;
+  notYours.textContent = NOT_YOURS_CUE;
   // Taken there: the section's top at the screen's, its focus on it, so
   // that Tab goes on to its buttons.
-  cue.addEventListener('click', (event) => {
-    event.preventDefault();
+  const goThere = () => {
     section.scrollIntoView({ block: 'start' });
     section.focus({ preventScroll: true });
+  };
+  cue.addEventListener('click', (event) => {
+    event.preventDefault();
+    goThere();
+  });
+  notYours.addEventListener('click', (event) => {
+    event.preventDefault();
+    if (!doubted) render(game, true);
+    goThere();
   });
   // A presenter's keys turn the steps (steps.js says when).
   section.ownerDocument.addEventListener('keydown', (event) => steps?.key(event));
 
   // The game, drawn anew into the section, which shows.
-  function render(game) {
-    steps = stepByStep(stepsOf(game, say), section, say);
+  function render(played, notTheirs = false) {
+    game = played;
+    doubted = notTheirs;
+    steps = stepByStep(stepsOf(game, say, notTheirs), section, say);
     const title = element('h2', { id: 'explanation-title' }, Words.EXPLANATION_TITLE);
     section.replaceChildren(element('div', { class: 'explain-head' }, title, steps.nav), ...steps.regions);
     section.hidden = false;
-    cue.hidden = false;
-    say(Words.EXPLANATION_ARRIVED);
+    if (!notTheirs) {
+      cue.hidden = notYours.hidden = false;
+      say(Words.EXPLANATION_ARRIVED);
+    }
   }
 
   return {
@@ -77,8 +101,9 @@ export function createExplanation(section, { cue, say }) {
     },
     clear() {
       steps = null;
+      game = null;
       section.hidden = true;
-      cue.hidden = true;
+      cue.hidden = notYours.hidden = true;
       section.classList.remove('whole');
       section.replaceChildren();
     },

@@ -25,8 +25,10 @@ const kept = (game, number, index) => {
   return leftAt < 0 || leftAt > index;
 };
 
-// The steps of the game; followed, the number followed (yours.js).
-export function narrowingSteps(game, followed) {
+// The steps of the game; followed, the number followed (yours.js);
+// checkAt, the step that finds a wrong answer, when it is not the one after
+// them.
+export function narrowingSteps(game, followed, checkAt = null) {
   const [first, second, third] = game.steps;
   const big = (index, band = []) => {
     const { grid, named, candidates } = game.steps[index];
@@ -40,14 +42,14 @@ export function narrowingSteps(game, followed) {
     return marking(followed, figure);
   };
   const gridWords = (index, words) =>
-    followedWords(followed, (number) => `${words} ${Words.yoursInGrid(number, kept(game, number, index))}`);
+    followedWords(followed, (number, yours) => `${words} ${Words.yoursInGrid(number, kept(game, number, index), yours)}`);
   const packetWords = (index, words) =>
-    followedWords(followed, (number) => `${words} ${Words.yoursInPacket(inPacket(game, index, number))}`);
+    followedWords(followed, (number, yours) => `${words} ${Words.yoursInPacket({ ...inPacket(game, index, number), yours })}`);
   const { stepWords } = Words;
   const revealed = followedWords(
     followed,
-    (number) =>
-      `${stepWords.thirdGrid(third.named, game.revealed)} ${stepWords.revealedYours(number, game.revealed)}`,
+    (number, yours) =>
+      `${stepWords.thirdGrid(third.named, game.revealed)} ${stepWords.revealedYours(number, game.revealed, { yours, checkAt })}`,
   );
   return [
     { words: gridWords(0, stepWords.firstGrid(first.named)), parts: [big(0)] },
