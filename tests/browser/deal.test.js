@@ -12,7 +12,8 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, test } = require('node:test');
-const { engines, site, useBrowser } = require('../harness/driver.js');
+const { engines, useBrowser } = require('../harness/driver.js');
+const { site } = require('../harness/facts.js');
 const { random } = require('../harness/random.js');
 const { CLOSING, FIRST, START, answer, lastGrid, typeToReveal, waitForNextPrompt, waitForPrompt, waitForStatus } =
   require('../harness/game.js');

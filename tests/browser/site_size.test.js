@@ -20,7 +20,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 const zlib = require('node:zlib');
 
-const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', '..', 'build-web/site');
+const { site } = require('../harness/facts.js');
 const BUDGET = 54500;
 
 test('the whole site is within 54,500 bytes gzip -9', () => {

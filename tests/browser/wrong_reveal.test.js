@@ -11,15 +11,23 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
-const { PHONE, middleOf, site, useBrowser } = require('../harness/driver.js');
+const { middleOf, useBrowser } = require('../harness/driver.js');
+const { PHONE, site } = require('../harness/facts.js');
+const { STEPS, stepNumber } = require('../harness/steps.js');
 const { FIRST, LATER, REVEALED, START, columnOf, lastGrid, revealedIn, waitForNextPrompt, waitForPrompt } =
   require('../harness/game.js');
-const Words = require('../../web/page/words.js');
-const { NOT_YOURS_CUE } = require('../../web/page/explain/words.js');
+const {
+  NOT_YOURS_CUE,
+  YOURS_SAID,
+  YOURS_WORD,
+  followedSentence,
+  stepHeading,
+  yoursInGrid,
+} = require('../../web/page/explain/words.js');
 
 const shared = useBrowser();
 const plain = (text) => text.replace(/\s+/g, ' ').trim();
-const CHECK_TITLE = 'une réponse fausse';
+const CHECK = STEPS[stepNumber('your-number') - 1];
 
 async function tap(page, selector) {
   const point = await middleOf(page, selector);
@@ -81,19 +89,19 @@ test('phone: a wrong reveal explained first, every wrong answer named, the numbe
   await tap(page, '#not-yours');
   await page.waitFor(() => document.activeElement.id === 'explanation');
   let seen = await explanationText(page);
-  assert.equal(seen.shown, plain(Words.stepHeading(1, Words.STEP_TITLES.length, CHECK_TITLE)));
+  assert.equal(seen.shown, plain(stepHeading(1, STEPS.length, CHECK.title)));
   assert.ok(Math.abs(seen.top) <= 1, `the section's top at ${seen.top}px`);
-  const yours = new RegExp(`[Vv]otre ${game.revealed}\\b|${Words.YOURS_SAID}|C'est le vôtre`);
+  const yours = new RegExp(`[Vv]otre ${game.revealed}\\b|${YOURS_SAID}|C'est le vôtre`);
   assert.doesNotMatch(seen.text, yours, 'the number revealed called yours');
-  assert.equal(seen.words, 0, `"${Words.YOURS_WORD}" under a number`);
+  assert.equal(seen.words, 0, `"${YOURS_WORD}" under a number`);
   await page.screenshot(path.join(path.dirname(site), 'wrong-reveal-first-screen.png'));
 
   await tap(page, `#explanation .grids table:first-child td[data-number="${game.chosen}"]`);
   const sentence = await page.waitFor(() => document.querySelector('#explanation .said').textContent);
   const wrong = [0, 1].map((at) => ({ at, named: game.answers[at], column: columnOf(game.grids[at], game.chosen) }));
-  assert.equal(plain(sentence), plain(Words.followedSentence({ number: game.chosen, wrong })));
+  assert.equal(plain(sentence), plain(followedSentence({ number: game.chosen, wrong })));
   assert.match(sentence, /^Deux réponses fausses/);
   seen = await explanationText(page);
-  assert.match(seen.text, new RegExp(plain(Words.yoursInGrid(game.chosen, false))), 'the number given followed as yours');
+  assert.match(seen.text, new RegExp(plain(yoursInGrid(game.chosen, false))), 'the number given followed as yours');
   assert.doesNotMatch(seen.text, new RegExp(`[Vv]otre ${game.revealed}\\b`));
 });

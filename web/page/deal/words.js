@@ -1,7 +1,7 @@
 // The page's words about a deal's code: the link to the same deal at the
 // end of a game, and what is said of a code that is not one, before the
 // page deals at random.
-const NBSP = '\u00a0';
+import { NBSP } from '../words.js';
 
 export const DEAL_SHARE = `La même donne, à rejouer ou à envoyer${NBSP}: `;
 export const dealLinkText = (code) => `donne ${code}`;

@@ -1,56 +1,36 @@
 // "Comment je l'ai trouvé": once the program has revealed a number, the game
 // just played, in steps to follow one at a time (steps.js), each carrying
-// one idea: the game from 27 candidates to 1 (narrowing.js), the check of
-// a number that was not revealed (answer.js), why it works (reason.js),
-// then the rule played with: other places for the named column, a third
-// gather as with real cards (what_if.js) and the arrival chosen first
-// (arrival.js). The number revealed, or the one the player gives, is
-// followed through all of them (yours.js). It is handed its section, the
-// cue that names it beside the end of the run, and a way to say that it is
-// there; the runs hand it the game read at the reveal (game/reading.js),
-// and clear it on a new run. Beside the cue, a second way in, for a player
-// whose number was not the one revealed: the steps drawn anew, the check of
-// a wrong answer first, the number revealed never called theirs.
-import * as Words from '../words.js';
-import { answerBlock } from './answer.js';
-import { arrivalStep } from './arrival.js';
+// one idea, in the order step_list.js lists them: the game from 27
+// candidates to 1 (narrowing.js), the check of a number that was not
+// revealed (answer.js), why it works (reason.js), then the rule played
+// with: other places for the named column, a third gather as with real
+// cards (what_if.js) and the arrival chosen first (arrival.js). The number
+// revealed, or the one the player gives, is followed through all of them
+// (yours.js). It is handed its section, the cue that names it beside the
+// end of the run, and a way to say that it is there; the runs hand it the
+// game read at the reveal (game/reading.js), and clear it on a new run.
+// Beside the cue, a second way in, for a player whose number was not the
+// one revealed: the steps drawn anew, the check of a wrong answer first,
+// the number revealed never called theirs.
 import { element } from './dom.js';
-import { smallGrids } from './grid.js';
-import { narrowingSteps } from './narrowing.js';
-import { reasonSteps } from './reason.js';
+import { STEPS } from './step_list.js';
 import { stepByStep } from './steps.js';
-import { cardsStep, createChoices, whatIfStep } from './what_if.js';
-import { NOT_YOURS_CUE, NOT_YOURS_WORDS } from './words.js';
-import { createFollowed, marking } from './yours.js';
+import { createChoices } from './what_if.js';
+import { EXPLANATION_ARRIVED, EXPLANATION_TITLE, NOT_YOURS_CUE } from './words.js';
+import { createFollowed } from './yours.js';
 
-// "Si ce n'était pas le vôtre": the game's grids, small, the first to
-// choose a number in, and the form; its words, as the step after the game
-// or the first.
-function checkStep(game, followed, words) {
-  const grids = smallGrids(
-    game.steps.map((step) => step.grid),
-    (index) => ({ caption: Words.gridCaption(index), named: game.steps[index].named, ringed: game.steps[index].candidates }),
-  );
-  const block = answerBlock(game, grids.firstChild, followed);
-  return { words: element('p', {}, words), parts: [marking(followed, grids), block] };
-}
+// The step that finds a wrong answer, first for a player who said that the
+// number revealed is not theirs.
+const CHECK = 'your-number';
 
-// The steps of game; say(text) for what a screen reader hears; notYours,
-// the player said that the number revealed is not theirs: the check of a
-// wrong answer first.
+// The steps of game, as step_list.js lists them; say(text) for what a
+// screen reader hears; notYours, the player said that the number revealed
+// is not theirs: the check of a wrong answer first.
 function stepsOf(game, say, notYours) {
   const followed = createFollowed(game.revealed, !notYours);
-  const deps = { followed, choices: createChoices(), say };
-  const played = narrowingSteps(game, followed, notYours ? 1 : null);
-  const steps = [
-    ...played,
-    checkStep(game, followed, notYours ? NOT_YOURS_WORDS : Words.stepWords.yourNumber),
-    ...reasonSteps(game),
-    whatIfStep(game, deps),
-    cardsStep(game, deps),
-    arrivalStep(game, deps),
-  ].map((step, at) => ({ ...step, title: Words.STEP_TITLES[at] }));
-  if (notYours) steps.unshift(...steps.splice(played.length, 1));
+  const deps = { followed, choices: createChoices(), say, checkAt: notYours ? 1 : null };
+  const steps = STEPS.map(({ id, title, build }) => ({ ...build(game, deps), id, title }));
+  if (notYours) steps.unshift(...steps.splice(steps.findIndex(({ id }) => id === CHECK), 1));
   return steps;
 }
 
@@ -85,12 +65,12 @@ export function createExplanation(section, { cue, notYours, say }) {
     game = played;
     doubted = notTheirs;
     steps = stepByStep(stepsOf(game, say, notTheirs), section, say);
-    const title = element('h2', { id: 'explanation-title' }, Words.EXPLANATION_TITLE);
+    const title = element('h2', { id: 'explanation-title' }, EXPLANATION_TITLE);
     section.replaceChildren(element('div', { class: 'explain-head' }, title, steps.nav), ...steps.regions);
     section.hidden = false;
     if (!notTheirs) {
       cue.hidden = notYours.hidden = false;
-      say(Words.EXPLANATION_ARRIVED);
+      say(EXPLANATION_ARRIVED);
     }
   }
 

@@ -4,9 +4,8 @@
 // it are drawn anew for it. The number revealed that the player said was
 // not theirs is followed all the same, framed, but never called theirs:
 // no "vous", no "votre", until they give their own.
-import * as Words from '../words.js';
 import { element, unseen } from './dom.js';
-import { REVEALED_SAID } from './words.js';
+import { REVEALED_SAID, YOURS_SAID, YOURS_WORD } from './words.js';
 
 // first: the number revealed; yours: whether it may be called the
 // player's.
@@ -46,8 +45,8 @@ export function markYours(container, number, yours = true) {
   for (const holder of container.querySelectorAll(`[data-number="${number}"]`)) {
     holder.classList.add('yours');
     const label = element('span', { class: 'yours-label' });
-    if (yours) label.append(element('span', { class: 'word', 'aria-hidden': 'true' }, Words.YOURS_WORD));
-    label.append(unseen(yours ? Words.YOURS_SAID : REVEALED_SAID));
+    if (yours) label.append(element('span', { class: 'word', 'aria-hidden': 'true' }, YOURS_WORD));
+    label.append(unseen(yours ? YOURS_SAID : REVEALED_SAID));
     holder.append(label);
   }
 }

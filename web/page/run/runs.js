@@ -4,16 +4,16 @@
 // data-program="waiting", with the count of such waits in data-reads: what a
 // test waits on, since the opening is on screen before the program runs.
 //
-// elements: { screen, keys, replay, restart }; deps: { view, asked, editor, input,
+// elements: { screen, keys, replay, restart, dealLink }; deps: { view, asked, editor, input,
 // notices, keepInView, spoken, explanation, modality, dealShare, startProgram,
 // cannotStart }: cannotStart(), index.html's notice, when a program cannot
 // be compiled or started, as when its script cannot load; dealShare
 // (deal/share.js), the link to a run's first deal, offered at its end,
 // whose click deals it again.
 import { INCORRECT_NUMBER } from '../game/program_output.js';
-import * as Words from '../words.js';
 import { createPacing } from './pacing.js';
 import { Run } from './run.js';
+import { ANSWER_HINT, GAME_OVER, NO_WEBASSEMBLY, RESTART, STOPPED_ON_ERROR } from './words.js';
 
 // Keys pressed this soon after the end do not start another run: they are
 // the tail of the keystroke that ended it, or a double press.
@@ -40,8 +40,8 @@ export function createRuns({ screen, keys, replay, restart, dealLink }, deps) {
     mark('ended');
     asked.set(null);
     editor.disable();
-    let said = exitStatus === 0 ? Words.GAME_OVER : Words.STOPPED_ON_ERROR;
-    if (run.errors.includes(INCORRECT_NUMBER)) said += ' ' + Words.ANSWER_HINT;
+    let said = exitStatus === 0 ? GAME_OVER : STOPPED_ON_ERROR;
+    if (run.errors.includes(INCORRECT_NUMBER)) said += ' ' + ANSWER_HINT;
     notices.ended(said, exitStatus);
     dealShare.offer(run.written.join(''));
     replay.hidden = false;
@@ -56,7 +56,7 @@ export function createRuns({ screen, keys, replay, restart, dealLink }, deps) {
   function start({ byTouch, opening = null, deal = null }) {
     if (typeof WebAssembly !== 'object') {
       screen.hidden = keys.hidden = true;
-      notices.ended(Words.NO_WEBASSEMBLY);
+      notices.ended(NO_WEBASSEMBLY);
       return;
     }
     screen.hidden = keys.hidden = false;
@@ -101,7 +101,7 @@ export function createRuns({ screen, keys, replay, restart, dealLink }, deps) {
   // A new deal at once, the game in play dropped: the program that played
   // it is heard no more. The button stays for the new game, but not the
   // focus, or a key's Enter would deal again instead of starting it.
-  restart.textContent = Words.RESTART;
+  restart.textContent = RESTART;
   restart.addEventListener('click', () => {
     restart.blur();
     another();
