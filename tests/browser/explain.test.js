@@ -41,6 +41,7 @@ const {
   NAMED_TAG,
   NEXT,
   NOT_A_NUMBER,
+  PLACES_CAPTION,
   PLACE_WORD,
   PREVIOUS,
   SHOW_ALL,
@@ -355,7 +356,8 @@ async function checkFollowed(page, { grids, answers, chosen }, number) {
       .filter((holder) => said(holder).endsWith(YOURS_SAID))
       .map((holder) => parseInt(said(holder).replace(new RegExp(`^${PLACE_WORD}\\d+ : `), ''), 10));
   const marks = stepRegions(tree).map((region) => {
-    const tables = all(region, 'table').filter((table) => all(table, 'rowheader').length === 9);
+    const grid = (table) => all(table, 'rowheader').length === 9 && table.name !== PLACES_CAPTION;
+    const tables = all(region, 'table').filter(grid);
     const thirds = all(region, 'figure').map((figure) =>
       all(all(figure, 'list')[0], 'listitem').flatMap((third) => all(all(third, 'list')[0], 'listitem')),
     );
@@ -386,12 +388,44 @@ async function checkFollowed(page, { grids, answers, chosen }, number) {
   });
 }
 
+// The rule's steps as a pupil reads them: in step 2, where the number
+// followed gets its row, the rule that gives it; "pourquoi la ligne 5" in
+// short sentences (their words, numbers left out); the table of "en base 3"
+// every place of a third gather, 1 to 27, with the place minus 1 in base 3,
+// 000 to 222.
+const LONGEST_SENTENCE = 20;
+const WHY_ROW_5 = stepNumber('why-row-5');
+const BASE_3 = stepNumber('base-3');
+async function checkPupilSteps(page, { grids, chosen }) {
+  const words = await page.evaluate(() =>
+    [...document.querySelectorAll('#explanation .step h3 + p')].map((node) => node.textContent.replace(/\s+/g, ' ')),
+  );
+  const place = grids[1].flat().indexOf(chosen) + 1;
+  const rule = `il tombe sur la ligne ${Math.ceil(place / 3)} \\(${place} ÷ 3, arrondi au-dessus\\)`;
+  assert.match(words[PACKET_STEPS[0] - 1], new RegExp(rule));
+  const sentences = words[WHY_ROW_5 - 1].split(/(?<=\.) /);
+  const wordCount = (sentence) => sentence.split(' ').filter((word) => /\p{L}/u.test(word)).length;
+  const long = sentences.filter((sentence) => wordCount(sentence) > LONGEST_SENTENCE);
+  assert.deepEqual(long, [], `step ${WHY_ROW_5}: sentences of more than ${LONGEST_SENTENCE} words`);
+  const cells = await page.evaluate(
+    (selector) =>
+      [...document.querySelectorAll(selector)].map((cell) => [
+        Number(cell.querySelector('.row').textContent),
+        cell.querySelector('.digits').textContent,
+      ]),
+    inStep(BASE_3, 'tbody td'),
+  );
+  assert.deepEqual(cells.map(([place]) => place).sort((a, b) => a - b), Array.from({ length: 27 }, (_, at) => at + 1));
+  for (const [place, digits] of cells) assert.equal(digits, (place - 1).toString(3).padStart(3, '0'), `place ${place}`);
+}
+
 // What the page should say of number, from the grids and the answers given:
-// the first answer that did not name its column, if any.
+// every answer that did not name its column.
 function expectedSentence(grids, answers, number) {
-  const at = grids.findIndex((grid, index) => columnOf(grid, number) !== answers[index]);
-  const where = at < 0 ? {} : { named: answers[at], column: columnOf(grids[at], number) };
-  return plain(followedSentence({ number, leftAt: at, ...where }));
+  const wrong = grids.flatMap((grid, at) =>
+    columnOf(grid, number) === answers[at] ? [] : [{ at, named: answers[at], column: columnOf(grid, number) }],
+  );
+  return plain(followedSentence({ number, wrong }));
 }
 
 // A number for each case: leaving the candidates at the 1st, 2nd or 3rd
@@ -474,7 +508,7 @@ for (const [name, viewport] of [
     await page.waitFor(() => document.activeElement.id === 'replay');
     assert.deepEqual(await cueSeen(page), { words: TITLE, whole: true }, 'at the end');
     const end = await page.evaluate(() => [...document.getElementById('end').children].map((node) => node.id));
-    assert.deepEqual(end, ['restart', 'status', 'replay', 'explanation-cue'], 'Rejouer where it was, the cue after it');
+    assert.deepEqual(end, ['restart', 'status', 'replay', 'explanation-cue', 'not-yours'], 'Rejouer where it was, the cues after it');
     await page.screenshot(path.join(shots, `explanation-cue-${name}.png`));
     if (viewport.phone) {
       await press(page, viewport, '#explanation-cue');
@@ -970,13 +1004,15 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   const { grids, answers } = game;
   assert.equal(await page.evaluate(() => document.activeElement.id), 'typed', 'typing stays in the console');
 
-  // With Tab from the console: the cue, the section, its buttons.
+  // With Tab from the console: the cue, the way in for a number not
+  // revealed, the section, its buttons.
   const reached = [];
   while (reached.length < 12 && reached.at(-1) !== SHOW_ALL) {
     await page.press('Tab');
     reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
   }
-  assert.deepEqual(reached.slice(-5), ['explanation-cue', 'explanation', PREVIOUS, NEXT, SHOW_ALL]);
+  const order = ['explanation-cue', 'not-yours', 'explanation', PREVIOUS, NEXT, SHOW_ALL];
+  assert.deepEqual(reached.slice(-6), order);
   await page.press('Enter');
   await page.waitFor((steps) => document.querySelectorAll('#explanation .step:not([hidden])').length === steps, STEPS);
   await checkGrids(page, game);
@@ -992,6 +1028,7 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   );
   assert.equal(why, stepWords.whyRow5(game.chosen, rowBefore));
   assert.ok(rowBefore >= 4 && rowBefore <= 6, `${game.chosen} on row ${rowBefore} of the second grid`);
+  await checkPupilSteps(page, game);
 
   await page.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'your-number');
