@@ -10,6 +10,7 @@ import { createKeepInView } from './console/keep_in_view.js';
 import { createLineEditor } from './console/line_editor.js';
 import { coarsePointer, createModality } from './console/modality.js';
 import { createConsoleView } from './console/view.js';
+import { createDealShare } from './deal/share.js';
 import { createLaterExplanation } from './learn/later_explanation.js';
 import { createLearning } from './learn/loader.js';
 import { startProgram } from './program.js';
@@ -44,12 +45,14 @@ export function start({
   const spoken = createSpokenLog(byId('spoken'));
   const learning = createLearning(document, learn);
   const cue = byId('explanation-cue');
-  const explanation = createLaterExplanation(byId('explanation'), { cue, say: spoken.say, learning });
+  const notYours = byId('not-yours');
+  const explanation = createLaterExplanation(byId('explanation'), { cue, notYours, say: spoken.say, learning });
   const keepInView = createKeepInView({
     form,
     end: byId('end'),
     keys,
-    cue,
+    // The last of the explanation's two ways in, after its cue.
+    cue: notYours,
     restart: byId('restart'),
     newestGrid: () => view.newestGrid,
   });
@@ -59,10 +62,13 @@ export function start({
     { screen, form, typed, keys: keys.querySelectorAll('button') },
     { input, columnAt: asked.columnAt, onColumn: asked.markChosen, onRepeat: spoken.repeat, modality },
   );
+  const dealLink = byId('deal-link');
+  const dealShare = createDealShare({ notice: byId('deal-notice'), share: byId('deal-share'), link: dealLink });
   const runs = createRuns(
-    { screen, keys, replay: byId('replay'), restart: byId('restart') },
+    { screen, keys, replay: byId('replay'), restart: byId('restart'), dealLink },
     {
-      view, asked, editor, input, notices, keepInView, spoken, explanation, modality, cannotStart,
+      ...{ view, asked, editor, input, notices, keepInView, spoken, explanation, modality, dealShare },
+      cannotStart,
       startProgram: startRun,
       waited: learning.begin,
     },
@@ -78,7 +84,9 @@ export function start({
 
   if (typedAhead.keep) form.removeEventListener('submit', typedAhead.keep);
   const typing = typed.value;
-  runs.start({ byTouch: coarsePointer(), opening: output.textContent });
+  // The first deal: the one the address names (#donne=…), or at random.
+  const deal = dealShare.fromAddress(document.location.hash);
+  runs.start({ byTouch: coarsePointer(), opening: output.textContent, deal });
   typedAhead.lines.forEach((line) => input.line(line));
   typed.value = typing;
   editor.fit();

@@ -5,10 +5,11 @@
 // heard, as index.html says a program that cannot start, with a button to
 // try again that keeps the game.
 //
-// section, cue and say as the explanation's own; learning: loader.js's.
+// section, cue, notYours and say as the explanation's own; learning:
+// loader.js's.
 import { CANNOT_LOAD, TRY_AGAIN } from './words.js';
 
-export function createLaterExplanation(section, { cue, say, learning }) {
+export function createLaterExplanation(section, { cue, notYours, say, learning }) {
   const document = section.ownerDocument;
   let explanation = null;
   let game = null;
@@ -36,7 +37,7 @@ export function createLaterExplanation(section, { cue, say, learning }) {
     game = shown;
     learning.load().then(
       (parts) => {
-        explanation ||= parts.createExplanation(section, { cue, say });
+        explanation ||= parts.createExplanation(section, { cue, notYours, say });
         if (game === shown) explanation.show(shown);
       },
       () => {
@@ -53,7 +54,7 @@ export function createLaterExplanation(section, { cue, say, learning }) {
     clear() {
       game = null;
       if (explanation) return explanation.clear();
-      section.hidden = cue.hidden = true;
+      section.hidden = cue.hidden = notYours.hidden = true;
       section.replaceChildren();
     },
   };
