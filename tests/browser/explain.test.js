@@ -766,7 +766,7 @@ for (const [name, viewport] of [
   });
 }
 
-test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp back, but where they type or choose", async (t) => {
+test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp back; the arrows not where they type or choose", async (t) => {
   const page = await shared.open(t, { viewport: PROJECTOR });
   await playToExplanation(page, PROJECTOR);
   const still = async (step, why) => assert.equal(await shownHeading(page), heading(step), why);
@@ -795,17 +795,16 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   await key('PageDown', 2);
   await page.evaluate(() => document.activeElement.blur());
   for (let step = 3; step <= YOUR_NUMBER; step++) await key('ArrowRight', step);
-  // In the box they move the caret.
+  // In the box the arrows move the caret; the page keys turn, the focus on
+  // the section, not lost with the step left.
   await press(page, PROJECTOR, '#your-number');
   await page.type('12');
-  for (const name of ['ArrowLeft', 'ArrowRight', 'PageDown', 'PageUp']) await page.press(name);
+  for (const name of ['ArrowLeft', 'ArrowRight']) await page.press(name);
   await still(YOUR_NUMBER, 'in the box');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'your-number');
-  // A click on the step's heading leaves the box for the section, once the
-  // page the browser scrolled for those page keys stands still.
-  await press(page, PROJECTOR, inStep(YOUR_NUMBER, 'h3'));
+  await key('PageDown', YOUR_NUMBER + 1);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'explanation');
-  for (let step = YOUR_NUMBER + 1; step <= WHAT_IF; step++) await key('PageDown', step);
+  for (let step = YOUR_NUMBER + 2; step <= WHAT_IF; step++) await key('PageDown', step);
   // On a choice the arrows choose; PageDown turns, the focus on the
   // section, not lost with the step left.
   await press(page, PROJECTOR, inStep(WHAT_IF, 'fieldset:first-child input'), MIDDLE);
@@ -815,11 +814,14 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   await key('PageDown', CARDS);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'explanation');
   await key('ArrowRight', ARRIVAL);
-  // On the list of arrivals, they choose.
+  // On the list of arrivals, the arrows choose and the page keys turn.
   await page.evaluate(() => document.getElementById('arrival').focus());
   await page.press('ArrowDown');
-  await page.press('PageUp');
+  await page.waitFor(() => document.getElementById('arrival').value === 'row-6');
   await still(ARRIVAL, 'on the list');
+  await key('PageUp', CARDS);
+  await key('PageDown', ARRIVAL);
+  assert.equal(await page.evaluate(() => document.getElementById('arrival').value), 'row-6', 'the arrival chosen kept');
   // All steps shown, PageDown scrolls the page as ever.
   await press(page, PROJECTOR, '.step-nav [aria-pressed]');
   const top = await page.evaluate(() => scrollY);
