@@ -12,6 +12,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 const { DESKTOP, PHONE, axeViolations, site, useBrowser } = require('../harness/driver.js');
 const Words = require('../../web/page/words.js');
+const { questionNumber } = require('../../web/page/run/words.js');
 const {
   BANNER_WORDS,
   FIRST,
@@ -95,8 +96,8 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   assert.equal(
     heard(spoken),
     `${START} Colonne 1 : ${column(0)}. Colonne 2 : ${column(1)}. Colonne 3 : ${column(2)}. ` +
-      FIRST.replace(QUESTION_END, ''),
-    'the log says the start, then the table column by column and its question',
+      `${FIRST.replace(QUESTION_END, '')} ${questionNumber(1)}`,
+    'the log says the start, then the table column by column, its question and its number',
   );
 
   const text = heard(log);
@@ -114,7 +115,7 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   const report = errorReport(INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
   assert.match(
     heard(find(tree, 'log', '')[0]),
-    new RegExp(`\\? ${Words.ERROR_CUE} ${escapeRegExp(report)} ${escapeRegExp(Words.STOPPED_ON_ERROR)}`),
+    new RegExp(`\\? ${questionNumber(1)}\\.? ${Words.ERROR_CUE} ${escapeRegExp(report)} ${escapeRegExp(Words.STOPPED_ON_ERROR)}`),
   );
   assert.equal(find(tree, 'textbox').length, 0, 'no text box once the run is over');
 });

@@ -23,7 +23,7 @@ const { DESKTOP, PHONE, axeViolations, engines, middleOf, site, useBrowser } = r
 
 // Text as read: every run of blanks, non-breaking ones too, one space.
 const plain = (text) => text.replace(/\s+/g, ' ').trim();
-const { CLOSING, START, answer, columnOf, gatheredOrder, playToReveal, waitForPrompt } = require('../harness/game.js');
+const { CLOSING, START, answer, columnOf, gatheredOrder, playToReveal, waitForPrompt, waitForTaps } = require('../harness/game.js');
 
 const shots = path.dirname(site);
 const Words = require('../../web/page/words.js');
@@ -74,9 +74,11 @@ async function press(page, viewport, selector, at = 0) {
 // and the explanation: by keyboard, or on a phone by taps on its keys
 // (byTaps). The section must not show before.
 async function playToExplanation(page, viewport = DESKTOP, byTaps = viewport.phone) {
-  const send = byTaps
-    ? (line) => press(page, viewport, `#keys button[data-line="${line}"]`)
-    : (line) => answer(page, line);
+  const tap = async (line) => {
+    await waitForTaps(page);
+    await press(page, viewport, `#keys button[data-line="${line}"]`);
+  };
+  const send = byTaps ? tap : (line) => answer(page, line);
   const notYet = async (question) =>
     assert.equal(await sectionShown(page), false, `shown at question ${question}`);
   const game = await playToReveal(page, () => send(''), (column) => send(String(column)), notYet);

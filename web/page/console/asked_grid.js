@@ -1,15 +1,31 @@
 // The grid that the program asks about, the only one that takes taps: it is
 // marked data-current, a tap on one of its columns answers that column, and
-// the column answered stays marked a moment.
+// the column answered stays marked a moment. It is drawn where the one
+// answered was, maybe under the pointer that answered: it is marked
+// data-pointed, which shows the column under the pointer, only once the
+// pointer has moved (a browser may send a move when what is under a still
+// pointer changes: the same point on the screen is no move).
 const MARK_MS = 700;
 
-export function createAskedGrid() {
+export function createAskedGrid(document) {
   let asked = null;
+  let pointer = null;
+  let pointerWhenAsked = null;
+  document.addEventListener(
+    'pointermove',
+    (event) => {
+      pointer = `${event.screenX},${event.screenY}`;
+      if (asked && pointer !== pointerWhenAsked) asked.dataset.pointed = '';
+    },
+    true,
+  );
   return {
     // The grid asked about now, or null for none.
     set(grid) {
       if (asked) delete asked.dataset.current;
+      if (asked) delete asked.dataset.pointed;
       asked = grid;
+      pointerWhenAsked = pointer;
       if (grid) grid.dataset.current = '';
     },
 

@@ -1,13 +1,19 @@
-// The page's own lines around a run: the hint after the prompt, while the
-// program waits for the player, and the status at the end, seen and said.
+// The page's own lines around a run: while the program waits for the
+// player, the question's number under its grid (data-question, which the
+// console's style shows in the blank line before the prompt, adding no
+// height) and the hint after the prompt; and the status at the end, seen and
+// said.
 //
 // elements: { hint, status }; deps: { spoken } (speech/spoken.js), modality
 // (console/modality.js).
 import { REPROMPT, revealedNumber } from '../game/program_output.js';
 import * as Words from '../words.js';
+import { questionNumber } from './words.js';
 
 export function createNotices({ hint, status }, { spoken, modality }) {
   let columnsHinted = false;
+  // The grids asked about in this run, the newest last.
+  let grids = [];
 
   function showHint(text) {
     hint.textContent = text;
@@ -20,6 +26,11 @@ export function createNotices({ hint, status }, { spoken, modality }) {
     // else on screen says; at a re-prompt, what an answer is, and after the
     // reveal, that Enter goes on, each said with it.
     waiting(lastLine, grid) {
+      if (grid && !grids.includes(grid)) {
+        grids.push(grid);
+        grid.dataset.question = questionNumber(grids.length);
+        spoken.say(grid.dataset.question);
+      }
       let text = '';
       if (lastLine === REPROMPT || revealedNumber(lastLine) !== null) {
         const touch = modality.coarsePointer();
@@ -47,6 +58,7 @@ export function createNotices({ hint, status }, { spoken, modality }) {
     },
 
     clear() {
+      grids = [];
       showHint('');
       status.textContent = '';
       delete status.dataset.exitStatus;
