@@ -886,6 +886,51 @@ for (const [name, viewport] of [
   });
 }
 
+// A phone held sideways and a laptop's page zoomed twice: the bar of
+// Précédent and Suivant takes an eighth of the height at most, the box of
+// "Quel était votre nombre ?" is on screen when its step opens, and once a
+// number is given, the bar covers none of the grids' titles.
+for (const [name, viewport] of [
+  ['sideways', SIDEWAYS],
+  ['200 % zoom at 640 x 360', { width: 640, height: 360, deviceScaleFactor: 2 }],
+]) {
+  test(`${name}: the bar low, the number's box on screen, the grids' titles uncovered`, async (t) => {
+    const page = await shared.open(t, { viewport });
+    const game = await playToExplanation(page, viewport, false);
+    await press(page, viewport, '#explanation-cue');
+    for (let step = 2; step <= YOUR_NUMBER; step++) await turn(page, viewport, 1, step);
+    const seen = () =>
+      page.evaluate(() => {
+        const head = document.querySelector('#explanation .explain-head').getBoundingClientRect();
+        const box = document.getElementById('your-number').getBoundingClientRect();
+        const captions = [...document.querySelectorAll('#explanation .step:not([hidden]) caption')];
+        const under = (caption) => {
+          const title = caption.getBoundingClientRect();
+          return title.top < head.bottom && title.bottom > head.top;
+        };
+        return { bar: head.height, box: box.top >= head.bottom && box.bottom <= innerHeight, covered: captions.filter(under).length };
+      });
+    const opened = await seen();
+    assert.ok(opened.bar <= viewport.height / 8, `the bar is ${opened.bar} px tall`);
+    assert.ok(opened.box, 'the box on screen as the step opens');
+    await press(page, viewport, '#your-number');
+    await page.type(String(numbersToGive(game.grids, game.answers)[1]));
+    await page.press('Enter');
+    await page.waitFor(() => document.querySelector('#explanation .step:not([hidden]) .said').textContent);
+    await sentenceInView(page);
+    // Once the page the sentence was scrolled to stands still.
+    await page.evaluate(
+      () =>
+        new Promise((resolve) => {
+          let last = null;
+          const look = () => (scrollY === last ? resolve() : ((last = scrollY), requestAnimationFrame(look)));
+          requestAnimationFrame(look);
+        }),
+    );
+    assert.equal((await seen()).covered, 0, "the grids' titles uncovered after the answer");
+  });
+}
+
 test('by keyboard: the grids and packets as heard, numbers given in the labelled box, all steps to print', async (t) => {
   const page = await shared.open(t);
   const game = await playToExplanation(page);
