@@ -7,12 +7,14 @@
 // pointer over the grid.
 //
 // Run by make test-web: node --test tests/browser/player.test.js
+// Screenshot in build-web/: double-tap.png, after a double tap on a column.
 'use strict';
 const { random } = require('../harness/random.js');
 
 const assert = require('node:assert/strict');
+const path = require('node:path');
 const { test } = require('node:test');
-const { DESKTOP, PHONE, middleOf, useBrowser } = require('../harness/driver.js');
+const { DESKTOP, PHONE, middleOf, site, useBrowser } = require('../harness/driver.js');
 const Words = require('../../web/page/words.js');
 const {
   ANSWER_HINT,
@@ -45,6 +47,7 @@ const { utterance } = require('../../web/page/speech/spoken.js');
 const { questionNumber } = require('../../web/page/run/words.js');
 
 const shared = useBrowser();
+const shots = path.dirname(site);
 
 const active = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
 const typedValue = (page) => page.evaluate(() => document.getElementById('typed').value);
@@ -163,6 +166,7 @@ test('one tap, one answer: a double tap on a column or a key answers one questio
     const presses = await page.evaluate(() => window.presses.slice(-2));
     assert.ok(presses[1] - presses[0] < 600, `a double tap, ${presses[1] - presses[0]} ms apart`);
     await waitForTaps(page);
+    if (question === 1) await page.screenshot(path.join(shots, 'double-tap.png'));
     assert.equal(await readsSoFar(page), reads + 1, `question ${question + 1} left unanswered`);
     assert.deepEqual(await questionLabel(page), number(question + 1));
   }

@@ -10,9 +10,21 @@ const GUARD_MS = 700;
 export function createTaps(screen) {
   let takenFrom = Infinity;
   let answeredAt = -Infinity;
-  let pressedAt = -Infinity;
+  // When the press of the click under way began; null for a click that no
+  // press began (a screen reader's, on a phone), which counts from itself.
+  let pressedAt = null;
+  let clickPressedAt = null;
   let timer = null;
-  screen.ownerDocument.addEventListener('pointerdown', (event) => (pressedAt = event.timeStamp), true);
+  const document = screen.ownerDocument;
+  document.addEventListener('pointerdown', (event) => (pressedAt = event.timeStamp), true);
+  document.addEventListener(
+    'click',
+    () => {
+      clickPressedAt = pressedAt;
+      pressedAt = null;
+    },
+    true,
+  );
 
   function close() {
     clearTimeout(timer);
@@ -42,7 +54,7 @@ export function createTaps(screen) {
     // always; from a pointer, if its press began once taps were taken.
     take(event) {
       if (event.detail === 0) return true;
-      if (pressedAt < takenFrom) return false;
+      if ((clickPressedAt ?? event.timeStamp) < takenFrom) return false;
       answeredAt = performance.now();
       return true;
     },
