@@ -388,6 +388,11 @@ const cases = [
       await page.press('Tab');
       await page.press(' ');
       assert.ok((await waitForNextPrompt(page, REVEALED)).includes(LATER + '3\n'), 'Space on the key 3');
+      // The digits out of use at the reveal, the key 3 that had the focus
+      // too: Enter goes on, to the line.
+      assert.equal(await page.evaluate(() => document.querySelector('#keys [data-line="3"]').disabled), true);
+      await page.press('Enter');
+      assert.ok((await waitForNextPrompt(page, CLOSING)).endsWith('\n\n' + CLOSING), 'Enter continued');
     },
   },
   {

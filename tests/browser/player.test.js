@@ -565,6 +565,7 @@ test('the first question of the page, once, says that a column answers a tap, or
     await waitForStatus(page);
     await press('#replay');
     await waitForPrompt(page, START);
+    await waitForTaps(page);
     await press('#keys button[data-line=""]');
     await waitForNextPrompt(page, FIRST);
     assert.equal(await promptHint(page), null, 'nor in the next run');

@@ -63,7 +63,7 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
     });
   }
   window.addEventListener('resize', () => {
-    if (view.gridAsked() && screen.dataset.program === 'waiting') keepInView();
+    if (view.gridAsked()) keepInView();
   });
 
   if (typedAhead.keep) form.removeEventListener('submit', typedAhead.keep);

@@ -28,8 +28,7 @@ class LineEditor {
     // Recommencer) repeats into the text box: its repeats are not typing.
     this.heldOver = false;
     this.taps = createTaps(this.screen);
-    this.digits = [...this.keys].filter((key) => key.dataset.line !== '');
-    this.enterKey = [...this.keys].find((key) => key.dataset.line === '');
+    this.digits = [...this.keys].filter((key) => key.dataset.line);
     listen(this);
   }
 
@@ -40,7 +39,7 @@ class LineEditor {
     this.heldOver = true;
     this.form.hidden = false;
     this.keys.forEach((key) => (key.disabled = this.digits.includes(key)));
-    this.taps.restart();
+    this.taps.close();
     this.apply({ state: emptyLine(), sent: [] });
     if (!byTouch) this.typed.focus({ preventScroll: true });
   }
@@ -52,12 +51,10 @@ class LineEditor {
     this.taps.close();
   }
 
-  // The program waits for a line: a question (asks), or an Enter. A digit
-  // key that had the focus leaves it to Entrée when it goes out of use.
+  // The program waits for a line: a question (asks), or an Enter. (A digit
+  // key that had the focus leaves it to nothing, and keys go to the line.)
   waiting(asks) {
-    const focused = this.digits.includes(document.activeElement);
     this.digits.forEach((key) => (key.disabled = !asks));
-    if (focused && !asks) this.enterKey.focus({ preventScroll: true });
     this.taps.waiting();
   }
 
@@ -128,8 +125,9 @@ function beforeInput(editor, event) {
 // A key typed while the focus is elsewhere than on the line: on nothing, as
 // after a touch on a tablet with a keyboard, on an on-screen key reached by
 // Tab, or in the console outside its line. It goes to the line, as in a
-// terminal, and the focus with it, without opening an on-screen keyboard
-// where none was open. On a key, Space and Enter still press it.
+// terminal, and the focus with it (the browser types the key where the
+// focus now is), without opening an on-screen keyboard where none was open.
+// On a key in use, Space and Enter still press it.
 function keyElsewhere(editor, event) {
   const focused = document.activeElement;
   const onKey = [...editor.keys].includes(focused);
@@ -137,26 +135,15 @@ function keyElsewhere(editor, event) {
     !focused || focused === document.body || onKey || (editor.screen.contains(focused) && focused !== editor.typed);
   if (!editor.open || event.defaultPrevented || !elsewhere) return;
   if (event.key.length !== 1 && event.key !== 'Enter' && event.key !== 'Backspace') return;
-  if (onKey && (event.key === ' ' || event.key === 'Enter')) return;
+  if (onKey && !focused.disabled && (event.key === ' ' || event.key === 'Enter')) return;
   if ((event.ctrlKey || event.altKey || event.metaKey) && !keyEvent(event)) return;
   if (editor.modality.fingerLast) editor.typed.inputMode = 'none';
   editor.typed.focus({ preventScroll: true });
   keyDown(editor, event);
-  if (event.defaultPrevented) return;
-  event.preventDefault();
-  if (event.key === 'Enter') editor.submit();
-  else if (event.key === 'Backspace') deleteBack(editor);
-  else editor.handle({ type: 'insert', text: event.key });
-}
-
-// Backspace as the text box would take it, the line discipline first.
-function deleteBack(editor) {
-  if (editor.handle({ type: 'delete-back' })) return;
-  const { typed } = editor;
-  const { selectionStart: start, selectionEnd: end } = typed;
-  if (start === end && start === 0) return;
-  typed.setRangeText('', start === end ? start - 1 : start, end, 'end');
-  editor.handle({ type: 'typed', value: typed.value });
+  if (!event.defaultPrevented && event.key === 'Enter') {
+    event.preventDefault();
+    editor.submit();
+  }
 }
 
 // A tap on a column of the grid being asked about answers it; any other

@@ -10,21 +10,11 @@ const GUARD_MS = 700;
 export function createTaps(screen) {
   let takenFrom = Infinity;
   let answeredAt = -Infinity;
-  // When the press of the click under way began; null for a click that no
+  // When the press of the click to come began; null for a click that no
   // press began (a screen reader's, on a phone), which counts from itself.
   let pressedAt = null;
-  let clickPressedAt = null;
   let timer = null;
-  const document = screen.ownerDocument;
-  document.addEventListener('pointerdown', (event) => (pressedAt = event.timeStamp), true);
-  document.addEventListener(
-    'click',
-    () => {
-      clickPressedAt = pressedAt;
-      pressedAt = null;
-    },
-    true,
-  );
+  screen.ownerDocument.addEventListener('pointerdown', (event) => (pressedAt = event.timeStamp), true);
 
   function close() {
     clearTimeout(timer);
@@ -44,17 +34,13 @@ export function createTaps(screen) {
     // An answer went, or nothing is asked: no tap answers until the next wait.
     close,
 
-    // A new run: the taps of the last one are no double tap in it.
-    restart() {
-      close();
-      answeredAt = -Infinity;
-    },
-
     // Whether a click answers: from the keyboard (no pointer, detail 0),
     // always; from a pointer, if its press began once taps were taken.
     take(event) {
       if (event.detail === 0) return true;
-      if ((clickPressedAt ?? event.timeStamp) < takenFrom) return false;
+      const began = pressedAt ?? event.timeStamp;
+      pressedAt = null;
+      if (began < takenFrom) return false;
       answeredAt = performance.now();
       return true;
     },

@@ -55,10 +55,6 @@ test('after a tap that answered, the next question takes taps only once it has s
   ]) {
     assert.equal(taps.take(click(shown + after)), taken, `${after} ms after`);
   }
-  taps.close();
-  taps.restart();
-  taps.waiting();
-  assert.equal(taps.take(click(performance.now() + 1)), true, 'a new run: no double tap with the last');
 });
 
 test('the console is marked while taps are taken', async () => {
