@@ -1,10 +1,15 @@
 // The page's weight: the whole site, each file compressed as a server would
-// send it, within 52,500 bytes, what a phone on a slow network loads in a
+// send it, within 52,650 bytes, what a phone on a slow network loads in a
 // few seconds. bench/run gives the figures file by file. The budget was
 // 50,000; the explanation's twelve steps, which teach the rule and not only
 // the game, added about 4,550 (their words, the code of the number followed,
 // the third gather and the arrival chosen, their style), of which the
-// WebAssembly written in hexadecimal rather than base64 won back 3,200.
+// WebAssembly written in hexadecimal rather than base64 won back 3,200. Then
+// 52,500; what stopped new players added 550 (keys typed on an on-screen
+// key sent to the line, one tap one answer and the questions numbered, the
+// digits out of use outside a question, the question in view again when the
+// screen turns, no column lit under a pointer that has not moved, the
+// explanation's bar and its number's box on a low screen).
 //
 // Run by make test-web: node --test tests/browser/site_size.test.js
 'use strict';
@@ -15,10 +20,10 @@ const path = require('node:path');
 const { test } = require('node:test');
 const zlib = require('node:zlib');
 
-const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', '..', 'build-web/site');
-const BUDGET = 52500;
+const { site } = require('../harness/facts.js');
+const BUDGET = 52650;
 
-test('the whole site is within 52,500 bytes gzip -9', () => {
+test('the whole site is within 52,650 bytes gzip -9', () => {
   const sizes = Object.fromEntries(
     fs.readdirSync(site).map((name) => [name, zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length]),
   );

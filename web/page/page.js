@@ -31,7 +31,7 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
 
   const modality = createModality(document);
   const view = createConsoleView(output);
-  const asked = createAskedGrid(document);
+  const asked = createAskedGrid();
   const spoken = createSpokenLog(byId('spoken'));
   const explanation = createExplanation(byId('explanation'), { cue: byId('explanation-cue'), say: spoken.say });
   const keepInView = createKeepInView({

@@ -3,30 +3,19 @@
 // the column answered stays marked a moment. It is drawn where the one
 // answered was, maybe under the pointer that answered: it is marked
 // data-pointed, which shows the column under the pointer, only once the
-// pointer has moved (a browser may send a move when what is under a still
-// pointer changes: the same point on the screen is no move).
+// pointer moves over it (what moves under a still pointer sends it no move).
 const MARK_MS = 700;
 
-export function createAskedGrid(document) {
+export function createAskedGrid() {
   let asked = null;
-  let pointer = null;
-  let pointerWhenAsked = null;
-  document.addEventListener(
-    'pointermove',
-    (event) => {
-      pointer = `${event.screenX},${event.screenY}`;
-      if (asked && pointer !== pointerWhenAsked) asked.dataset.pointed = '';
-    },
-    true,
-  );
+  const pointed = (event) => (event.currentTarget.dataset.pointed = '');
   return {
     // The grid asked about now, or null for none.
     set(grid) {
       if (asked) delete asked.dataset.current;
-      if (asked) delete asked.dataset.pointed;
       asked = grid;
-      pointerWhenAsked = pointer;
       if (grid) grid.dataset.current = '';
+      grid?.addEventListener('pointermove', pointed, { once: true });
     },
 
     // The column of the grid asked about that holds node, or null: what a

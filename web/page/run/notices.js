@@ -7,13 +7,10 @@
 // elements: { hint, status }; deps: { spoken } (speech/spoken.js), modality
 // (console/modality.js).
 import { REPROMPT, revealedNumber } from '../game/program_output.js';
-import * as Words from '../words.js';
-import { questionNumber } from './words.js';
+import { ANSWER_HINT, CLICK_HINT, questionNumber, REVEAL_KEY_HINT, REVEAL_TAP_HINT, TAP_HINT } from './words.js';
 
 export function createNotices({ hint, status }, { spoken, modality }) {
   let columnsHinted = false;
-  // The grids asked about in this run, the newest last.
-  let grids = [];
 
   function showHint(text) {
     hint.textContent = text;
@@ -26,19 +23,18 @@ export function createNotices({ hint, status }, { spoken, modality }) {
     // else on screen says; at a re-prompt, what an answer is, and after the
     // reveal, that Enter goes on, each said with it.
     waiting(lastLine, grid) {
-      if (grid && !grids.includes(grid)) {
-        grids.push(grid);
-        grid.dataset.question = questionNumber(grids.length);
+      if (grid && !grid.dataset.question) {
+        grid.dataset.question = questionNumber(grid.parentNode.querySelectorAll('[data-question]').length + 1);
         spoken.say(grid.dataset.question);
       }
       let text = '';
       if (lastLine === REPROMPT || revealedNumber(lastLine) !== null) {
         const touch = modality.coarsePointer();
-        text = lastLine === REPROMPT ? Words.ANSWER_HINT : touch ? Words.REVEAL_TAP_HINT : Words.REVEAL_KEY_HINT;
+        text = lastLine === REPROMPT ? ANSWER_HINT : touch ? REVEAL_TAP_HINT : REVEAL_KEY_HINT;
         spoken.say(text);
       } else if (grid && !columnsHinted) {
         columnsHinted = true;
-        text = modality.coarsePointer() ? Words.TAP_HINT : Words.CLICK_HINT;
+        text = modality.coarsePointer() ? TAP_HINT : CLICK_HINT;
       }
       showHint(text);
     },
@@ -58,7 +54,6 @@ export function createNotices({ hint, status }, { spoken, modality }) {
     },
 
     clear() {
-      grids = [];
       showHint('');
       status.textContent = '';
       delete status.dataset.exitStatus;
