@@ -15,7 +15,7 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
-const { useBrowser } = require('../harness/driver.js');
+const { clickOn, tapOn, useBrowser } = require('../harness/driver.js');
 const { LAPTOP, PHONE, PROJECTOR, SIDEWAYS, SMALL_PHONE, site } = require('../harness/facts.js');
 const {
   CLOSING,
@@ -170,7 +170,7 @@ test('turned, resized or zoomed at a question, the grid asked and its line stand
     const press = async (line) => {
       await waitForTaps(page);
       const key = `#keys button[data-line="${line}"]`;
-      await (before.phone ? page.chromium.tap(key) : page.chromium.click(key));
+      await (before.phone ? tapOn(page, key) : clickOn(page, key));
     };
     await waitForPrompt(page, START);
     await press('');

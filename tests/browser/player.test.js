@@ -14,7 +14,7 @@ const { random } = require('../harness/random.js');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
-const { middleOf, useBrowser } = require('../harness/driver.js');
+const { clickOn, middleOf, tapOn, useBrowser } = require('../harness/driver.js');
 const { HOW_IT_WORKS, KEY_LABELS, NO_SCRIPT, REPLAY, TYPED_LABEL } = require('../harness/page_words.js');
 const { DESKTOP, PHONE, SIDEWAYS, SMALL_PHONE, site } = require('../harness/facts.js');
 const { CLICK_HINT, NO_WEBASSEMBLY, TAP_HINT, questionNumber } = require('../../web/page/run/words.js');
@@ -74,9 +74,14 @@ function cellBox(page, row, column, grid = -1) {
   );
 }
 
+// Until as many of the page's programs as count run: a run replaced ends,
+// unseen, and one played to its end leaves none running.
+const programsRunning = (page, count) =>
+  page.waitFor((count) => document.getElementById('console').dataset.programs === String(count), count);
+
 async function tapKey(page, line) {
   await waitForTaps(page);
-  await page.chromium.tap(`#keys button[data-line="${line}"]`);
+  await tapOn(page, `#keys button[data-line="${line}"]`);
 }
 
 test('on a phone a whole game is played by taps on the columns of the grid asked', async (t) => {
@@ -155,7 +160,7 @@ test('one tap, one answer: a double tap on a column or a key answers one questio
   const centre = (box) => [box.x + box.width / 2, box.y + box.height / 2];
   for (const [question, second] of [
     [1, async () => page.tap(...centre(await cellBox(page, 5, 2)))],
-    [2, () => page.chromium.tap('#keys button[data-line="2"]')],
+    [2, () => tapOn(page, '#keys button[data-line="2"]')],
   ]) {
     await waitForTaps(page);
     const reads = await readsSoFar(page);
@@ -188,14 +193,14 @@ test('after the reveal only Entrée continues: the keys 1, 2, 3 not in use until
   await playToReveal(page, () => tapKey(page, ''), (column) => tapKey(page, String(column)));
   assert.deepEqual(await digitsInUse(), [false, false, false], 'at the reveal');
   await waitForTaps(page);
-  await page.chromium.tap('#keys button[data-line="1"]');
+  await tapOn(page, '#keys button[data-line="1"]');
   await tapKey(page, '');
   await waitForNextPrompt(page, CLOSING);
   assert.deepEqual((await echoes(page)).slice(-1), ['\n'], 'the stray 1 sent nothing');
   assert.deepEqual(await digitsInUse(), [false, false, false], 'at the closing line');
   await tapKey(page, '');
   await waitForStatus(page);
-  await page.chromium.tap('#replay');
+  await tapOn(page, '#replay');
   await waitForPrompt(page, START);
   assert.deepEqual(await digitsInUse(), [false, false, false], 'at the start');
   await tapKey(page, '');
@@ -240,7 +245,7 @@ test('after a touch, a hardware keyboard types into the console', async (t) => {
   await page.type('x');
   await page.press('Enter');
   await waitForStatus(page);
-  await page.chromium.tap('#replay');
+  await tapOn(page, '#replay');
   await waitForPrompt(page, START);
   assert.equal(await active(page), 'BODY');
   await page.press('Enter');
@@ -309,6 +314,7 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   const again = await waitForPrompt(page, START);
   assert.equal(again.split(START).length, 2, 'a new run on a cleared console');
   assert.equal(await active(page), 'typed', 'typing goes to the console again');
+  await programsRunning(page, 1);
 
   // Pressed twice: the second press, at once, starts nothing.
   await page.chord('Control', 'd');
@@ -320,8 +326,8 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
 
 test('Rejouer tapped on a phone leaves the text box alone; clicked, focuses it', async (t) => {
   for (const [viewport, tap, focused] of [
-    [PHONE, (page) => page.chromium.tap('#replay'), false],
-    [DESKTOP, (page) => page.chromium.click('#replay'), true],
+    [PHONE, (page) => tapOn(page, '#replay'), false],
+    [DESKTOP, (page) => clickOn(page, '#replay'), true],
   ]) {
     const page = await shared.open(t, { viewport });
     await waitForPrompt(page, START);
@@ -552,7 +558,7 @@ test('the first question of the page, once, says that a column answers a tap, or
     [DESKTOP, CLICK_HINT],
   ]) {
     const page = await shared.open(t, { viewport });
-    const press = (selector) => (viewport.phone ? page.chromium.tap(selector) : page.chromium.click(selector));
+    const press = (selector) => (viewport.phone ? tapOn(page, selector) : clickOn(page, selector));
     await waitForPrompt(page, START);
     await press('#keys button[data-line=""]');
     await waitForPrompt(page, FIRST);
@@ -603,7 +609,7 @@ test('the pointer over the grid asked shows the column a click answers, over an 
       }),
     );
   }
-  await page.chromium.mouse.click(...(await cellBox(page, 1, 3).then((box) => [box.x + 2, box.y + 2])));
+  await page.click(...(await cellBox(page, 1, 3).then((box) => [box.x + 2, box.y + 2])));
   await waitForNextPrompt(page, LATER);
   // Once the column clicked is no longer marked.
   await page.waitFor(() => !document.querySelector('[data-chosen]'));
@@ -696,6 +702,7 @@ test('Recommencer deals anew in the middle of a game, by keyboard, click and tap
     await nextFrame(page);
     assert.equal(await screenText(page), again, `${how}: its start not answered by a held key`);
     assert.ok(!again.includes(LATER) && before.includes(LATER), `${how}: the game in play gone`);
+    await programsRunning(page, 1);
     // Typing goes to the console, not to Recommencer again; a tap opens no
     // keyboard.
     assert.equal(await active(page), viewport.phone ? 'BODY' : 'typed', `${how}: keys for the console`);
@@ -709,5 +716,6 @@ test('Recommencer deals anew in the middle of a game, by keyboard, click and tap
       replay: document.getElementById('replay').hidden,
     }));
     assert.deepEqual(shown, { restart: true, replay: false }, `${how}: Rejouer at the end, as before`);
+    await programsRunning(page, 0);
   }
 });

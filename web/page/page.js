@@ -10,6 +10,7 @@ import { createKeepInView } from './console/keep_in_view.js';
 import { createLineEditor } from './console/line_editor.js';
 import { coarsePointer, createModality } from './console/modality.js';
 import { createConsoleView } from './console/view.js';
+import { createDealShare } from './deal/share.js';
 import { createExplanation } from './explain/explanation.js';
 import { startProgram } from './program.js';
 import { createProgramInput } from './run/input.js';
@@ -33,12 +34,17 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
   const view = createConsoleView(output);
   const asked = createAskedGrid();
   const spoken = createSpokenLog(byId('spoken'));
-  const explanation = createExplanation(byId('explanation'), { cue: byId('explanation-cue'), say: spoken.say });
+  const explanation = createExplanation(byId('explanation'), {
+    cue: byId('explanation-cue'),
+    notYours: byId('not-yours'),
+    say: spoken.say,
+  });
   const keepInView = createKeepInView({
     form,
     end: byId('end'),
     keys,
-    cue: byId('explanation-cue'),
+    // The last of the explanation's two ways in, after its cue.
+    cue: byId('not-yours'),
     restart: byId('restart'),
     newestGrid: () => view.newestGrid,
   });
@@ -48,9 +54,11 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
     { screen, form, typed, keys: keys.querySelectorAll('button') },
     { input, columnAt: asked.columnAt, onColumn: asked.markChosen, onRepeat: spoken.repeat, modality },
   );
+  const dealLink = byId('deal-link');
+  const dealShare = createDealShare({ notice: byId('deal-notice'), share: byId('deal-share'), link: dealLink });
   const runs = createRuns(
-    { screen, keys, replay: byId('replay'), restart: byId('restart') },
-    { view, asked, editor, input, notices, keepInView, spoken, explanation, modality, startProgram: startRun, cannotStart },
+    { screen, keys, replay: byId('replay'), restart: byId('restart'), dealLink },
+    { view, asked, editor, input, notices, keepInView, spoken, explanation, modality, dealShare, startProgram: startRun, cannotStart },
   );
   copyProgramText(screen);
 
@@ -68,7 +76,9 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
 
   if (typedAhead.keep) form.removeEventListener('submit', typedAhead.keep);
   const typing = typed.value;
-  runs.start({ byTouch: coarsePointer(), opening: output.textContent });
+  // The first deal: the one the address names (#donne=…), or at random.
+  const deal = dealShare.fromAddress(document.location.hash);
+  runs.start({ byTouch: coarsePointer(), opening: output.textContent, deal });
   typedAhead.lines.forEach((line) => input.line(line));
   typed.value = typing;
   editor.fit();

@@ -25,17 +25,20 @@ function page() {
 }
 
 test('a click answers the question on screen only if its press began after it was shown', () => {
-  const now = () => performance.now();
+  // Times from the moment just before the question is shown; "later" is
+  // past any moment the test can take.
+  const later = 60000;
   for (const [name, pressed, released, detail, taken] of [
-    ['begun after', () => now() + 1, () => now() + 50, 1, true],
-    ['begun on the question before', () => now() - 10, () => now() + 50, 1, false],
-    ['from the keyboard', () => now() - 10, () => now() - 10, 0, true],
-    ['with no press, after', () => null, () => now() + 5, 1, true],
-    ['with no press, before', () => null, () => now() - 5, 1, false],
+    ['begun after', later, later + 50, 1, true],
+    ['begun on the question before', -10, later, 1, false],
+    ['from the keyboard', -10, -10, 0, true],
+    ['with no press, after', null, later, 1, true],
+    ['with no press, before', null, -5, 1, false],
   ]) {
     const { taps, click } = page();
+    const shown = performance.now();
     taps.waiting();
-    const event = click(pressed(), released(), detail);
+    const event = click(pressed === null ? null : shown + pressed, shown + released, detail);
     assert.equal(taps.take(event), taken, name);
   }
 });
