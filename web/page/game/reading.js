@@ -13,7 +13,7 @@ import * as Output from './program_output.js';
 
 export { deal, gather, packetOf, placeOf } from './gather.js';
 
-const { ROWS } = Output;
+const { ROWS, COLUMNS } = Output;
 const BLOCK = ROWS;
 
 // The grids written before the revealed number, as rows of 3 numbers, and
