@@ -11,6 +11,7 @@ import { createLineEditor } from './console/line_editor.js';
 import { coarsePointer, createModality } from './console/modality.js';
 import { createConsoleView } from './console/view.js';
 import { createExplanation } from './explain/explanation.js';
+import { createPractice } from './practice/practice.js';
 import { startProgram } from './program.js';
 import { createProgramInput } from './run/input.js';
 import { createNotices } from './run/notices.js';
@@ -33,7 +34,12 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
   const view = createConsoleView(output);
   const asked = createAskedGrid();
   const spoken = createSpokenLog(byId('spoken'));
-  const explanation = createExplanation(byId('explanation'), { cue: byId('explanation-cue'), say: spoken.say });
+  const practice = createPractice(root, { say: spoken.say, after: byId('explanation'), end: byId('end') });
+  const explanation = createExplanation(byId('explanation'), {
+    cue: byId('explanation-cue'),
+    say: spoken.say,
+    offer: practice.offer,
+  });
   const keepInView = createKeepInView({
     form,
     end: byId('end'),

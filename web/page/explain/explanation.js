@@ -47,8 +47,9 @@ function stepsOf(game, say) {
 }
 
 // section: the element it fills; cue: the link to it, shown with it;
-// say(text): what a screen reader is to hear.
-export function createExplanation(section, { cue, say }) {
+// say(text): what a screen reader is to hear; offer(), what follows the
+// last step (« À vous »), if anything.
+export function createExplanation(section, { cue, say, offer }) {
   let steps = null;
   // Taken there: the section's top at the screen's, its focus on it, so
   // that Tab goes on to its buttons.
@@ -63,6 +64,7 @@ export function createExplanation(section, { cue, say }) {
   // The game, drawn anew into the section, which shows.
   function render(game) {
     steps = stepByStep(stepsOf(game, say), section, say);
+    if (offer) steps.regions.at(-1).append(offer());
     const title = element('h2', { id: 'explanation-title' }, Words.EXPLANATION_TITLE);
     section.replaceChildren(element('div', { class: 'explain-head' }, title, steps.nav), ...steps.regions);
     section.hidden = false;

@@ -31,7 +31,10 @@ export function createRound({ way, grid, secret, target = null }) {
 
   const round = {
     way,
+    target,
     grid: () => grids.at(-1),
+    gathered: () => packets.length,
+    history: () => ({ grids, packets }),
     // The column that holds the number in the grid on the table: the
     // spectator's answer.
     answer: () => placeOf(grids.at(-1), secret).column,

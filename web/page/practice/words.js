@@ -124,3 +124,8 @@ export function stillThere({ put, row, column, place, wrong }) {
     (place ? `, puis, après le 3e ramassage, à la place ${sumOf(put)}${NBSP}=${NBSP}${place} du paquet` : '');
   return wrong ? `Un magicien l'aurait encore trouvé${NBSP}: ${where}.` : `Vos ramassages étaient justes${NBSP}: mon nombre était ${where}.`;
 }
+
+// The spectator's number in the verdict's figures: framed, a word under it.
+export const MINE_WORD = 'le mien';
+export const MINE_SAID = ', mon nombre';
+export const REPLAYED = 'Votre partie rejouée';
