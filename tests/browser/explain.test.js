@@ -448,7 +448,7 @@ for (const [name, viewport] of [
     await page.waitFor(() => document.activeElement.id === 'replay');
     assert.deepEqual(await cueSeen(page), { words: TITLE, whole: true }, 'at the end');
     const end = await page.evaluate(() => [...document.getElementById('end').children].map((node) => node.id));
-    assert.deepEqual(end, ['restart', 'status', 'replay', 'explanation-cue'], 'Rejouer where it was, the cue after it');
+    assert.deepEqual(end, ['restart', 'status', 'replay', 'explanation-cue', 'practice-open'], 'Rejouer where it was, the cue after it, then « À vous »');
     await page.screenshot(path.join(shots, `explanation-cue-${name}.png`));
     if (viewport.phone) {
       await press(page, viewport, '#explanation-cue');

@@ -84,8 +84,9 @@ export function createPractice(root, { say, after, end }) {
   const packetView = element('div', { class: 'packet-view' });
   const answer = answerForm();
   const verdict = element('div', { class: 'verdict' });
-  const play = element('div', { class: 'round' }, spectator, advice, board, pileGroup,
-    element('p', { class: 'keys-hint' }, KEYS), held, packetView, answer.form, verdict);
+  const hands = element('div', { class: 'hands' }, pileGroup, element('p', { class: 'keys-hint' }, KEYS), held, answer.form);
+  const desk = element('div', { class: 'desk' }, packetView, board, hands);
+  const play = element('div', { class: 'round' }, spectator, advice, desk, verdict);
   const section = element(
     'section',
     { id: 'practice', class: 'practice', 'aria-labelledby': 'practice-title', tabindex: '-1' },
@@ -171,9 +172,8 @@ export function createPractice(root, { say, after, end }) {
       say(`${caption}. ${advice.textContent}`);
       return;
     }
-    busy = true;
-    stage('dealing');
     drawGrid(grid);
+    showHand();
     const rows = [...table.tBodies[0].rows];
     const done = () => {
       busy = false;
@@ -181,6 +181,9 @@ export function createPractice(root, { say, after, end }) {
       say(`${DEALT} ${spectator.textContent} ${advice.textContent}`.trim());
     };
     if (still()) return done();
+    busy = true;
+    stage('dealing');
+    spectator.textContent = advice.textContent = '';
     rows.forEach((line) => line.classList.add('undealt'));
     let next = 0;
     const dealRow = () => {
@@ -238,6 +241,7 @@ export function createPractice(root, { say, after, end }) {
     answer.error.textContent = '';
     drawGrid(grid);
     showStage();
+    play.scrollIntoView({ block: 'start' });
     say(`${spectator.textContent} ${advice.textContent}`.trim());
   }
 
