@@ -888,13 +888,20 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   const { grids, answers } = game;
   assert.equal(await page.evaluate(() => document.activeElement.id), 'typed', 'typing stays in the console');
 
-  // With Tab from the console: the cue, the section, its buttons.
+  // With Tab from the console: the cue, « À vous », the section, its buttons.
   const reached = [];
   while (reached.length < 12 && reached.at(-1) !== Words.SHOW_ALL) {
     await page.press('Tab');
     reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
   }
-  assert.deepEqual(reached.slice(-5), ['explanation-cue', 'explanation', Words.PREVIOUS, Words.NEXT, Words.SHOW_ALL]);
+  assert.deepEqual(reached.slice(-6), [
+    'explanation-cue',
+    'practice-open',
+    'explanation',
+    Words.PREVIOUS,
+    Words.NEXT,
+    Words.SHOW_ALL,
+  ]);
   await page.press('Enter');
   await page.waitFor((steps) => document.querySelectorAll('#explanation .step:not([hidden])').length === steps, STEPS);
   await checkGrids(page, game);

@@ -376,9 +376,8 @@ test('offered at the start, at the end of a game and at the end of the explanati
   await waitForPrompt(page, CLOSING);
   await answer(page, '');
   await page.waitFor(() => document.activeElement.id === 'replay');
-  await page.evaluate(() => document.querySelector('#explanation .step-nav button[aria-pressed]').click());
   assert.equal(await offers(), 2, 'at the end of the game and of the explanation');
-  const last = '#explanation .step:last-of-type .practice-offer';
+  const last = '#explanation > .practice-offer-line .practice-offer';
   await press(page, DESKTOP, last);
   await page.waitFor(() => document.activeElement.id === 'practice');
   assert.ok(plain(await allSaid(page)).endsWith(plain(Words.OPENED)));

@@ -1,10 +1,12 @@
 // The page's weight: the whole site, each file compressed as a server would
-// send it, within 52,500 bytes, what a phone on a slow network loads in a
+// send it, within 57,000 bytes, what a phone on a slow network loads in a
 // few seconds. bench/run gives the figures file by file. The budget was
 // 50,000; the explanation's twelve steps, which teach the rule and not only
 // the game, added about 4,550 (their words, the code of the number followed,
 // the third gather and the arrival chosen, their style), of which the
 // WebAssembly written in hexadecimal rather than base64 won back 3,200.
+// « À vous », where the learner plays the magician, added about 4,650 (its
+// words, about half, the round and its verdict, its view and style): 57,000.
 //
 // Run by make test-web: node --test tests/browser/site_size.test.js
 'use strict';
@@ -16,9 +18,9 @@ const { test } = require('node:test');
 const zlib = require('node:zlib');
 
 const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', '..', 'build-web/site');
-const BUDGET = 52500;
+const BUDGET = 57000;
 
-test('the whole site is within 52,500 bytes gzip -9', () => {
+test('the whole site is within 57,000 bytes gzip -9', () => {
   const sizes = Object.fromEntries(
     fs.readdirSync(site).map((name) => [name, zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length]),
   );

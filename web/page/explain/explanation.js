@@ -48,7 +48,7 @@ function stepsOf(game, say) {
 
 // section: the element it fills; cue: the link to it, shown with it;
 // say(text): what a screen reader is to hear; offer(), what follows the
-// last step (« À vous »), if anything.
+// steps (« À vous »), if anything.
 export function createExplanation(section, { cue, say, offer }) {
   let steps = null;
   // Taken there: the section's top at the screen's, its focus on it, so
@@ -64,9 +64,9 @@ export function createExplanation(section, { cue, say, offer }) {
   // The game, drawn anew into the section, which shows.
   function render(game) {
     steps = stepByStep(stepsOf(game, say), section, say);
-    if (offer) steps.regions.at(-1).append(offer());
     const title = element('h2', { id: 'explanation-title' }, Words.EXPLANATION_TITLE);
     section.replaceChildren(element('div', { class: 'explain-head' }, title, steps.nav), ...steps.regions);
+    if (offer) section.append(offer());
     section.hidden = false;
     cue.hidden = false;
     say(Words.EXPLANATION_ARRIVED);
