@@ -185,12 +185,15 @@ for (const engine of engines) {
       assert.equal(now.tally, plain(Words.count(1, 1)));
       const heardAll = plain(await allSaid(page));
       // Each answer of the spectator, each column taken, the deals, the verdict: in that order.
+      // The spectator's column is said with its numbers, for a learner
+      // who plays by ear.
+      const answered = (at) => Words.says(answers[at]) + ' ' + Words.columnSaid(answers[at], columnOf(grids[at], answers[at]));
       const expected = [
-        Words.says(answers[0]),
+        answered(0),
         ...orderFor(answers[0], 1).map((column, place) => Words.took(column, place)),
-        `${Words.DEALT} ${Words.says(answers[1])}`,
+        `${Words.DEALT} ${answered(1)}`,
         ...orderFor(answers[1], 1).map((column, place) => Words.took(column, place)),
-        `${Words.DEALT} ${Words.says(answers[2])}`,
+        `${Words.DEALT} ${answered(2)}`,
         verdict,
       ].map(plain);
       let from = 0;

@@ -129,3 +129,7 @@ export function stillThere({ put, row, column, place, wrong }) {
 export const MINE_WORD = 'le mien';
 export const MINE_SAID = ', mon nombre';
 export const REPLAYED = 'Votre partie rejouée';
+// Said, not shown (the grid shows it), after each answer: the numbers of
+// the spectator's column, for a learner who plays by ear.
+export const columnSaid = (column, numbers) => `Colonne ${column}, de haut en bas${NBSP}: ${numbers.join(', ')}.`;
+export const packetSaid = (numbers) => `Du dessus${NBSP}: ${numbers.join(', ')}.`;
