@@ -47,7 +47,11 @@ function waysField() {
 
 function answerForm() {
   const field = element('input', {
-    id: 'practice-answer', type: 'text', inputmode: 'numeric', autocomplete: 'off', 'aria-describedby': 'practice-answer-range',
+    id: 'practice-answer',
+    type: 'text',
+    inputmode: 'numeric',
+    autocomplete: 'off',
+    'aria-describedby': 'practice-answer-range',
   });
   const error = element('p', { class: 'error', id: 'practice-answer-error' });
   const form = element(
@@ -79,7 +83,8 @@ export function createSection({ say, after }, closed) {
   const packetView = element('div', { class: 'packet-view' });
   const answer = answerForm();
   const verdict = element('div', { class: 'verdict' });
-  const hands = element('div', { class: 'hands' }, pileGroup, element('p', { class: 'keys-hint' }, KEYS), held, answer.form);
+  const keysHint = element('p', { class: 'keys-hint' }, KEYS);
+  const hands = element('div', { class: 'hands' }, pileGroup, keysHint, held, answer.form);
   const desk = element('div', { class: 'desk' }, packetView, board, hands);
   const play = element('div', { class: 'round' }, spectator, advice, desk, verdict);
   const section = element(
@@ -126,15 +131,15 @@ export function createSection({ say, after }, closed) {
     piles.forEach((pileButton, at) => {
       const place = taken.indexOf(at + 1);
       pileButton.setAttribute('aria-pressed', String(place >= 0));
-      pileButton.replaceChildren(pile(at + 1), ...(place >= 0 ? [element('span', { class: 'took' }, ` ${PLACES[place]}`)] : []));
+      const where = place >= 0 ? [element('span', { class: 'took' }, ` ${PLACES[place]}`)] : [];
+      pileButton.replaceChildren(pile(at + 1), ...where);
       pileButton.disabled = !round.canGather() && round.stage() !== 'gather';
     });
     held.textContent = hand(taken);
-    if (table) {
-      table.querySelectorAll('thead th').forEach((header, at) => header.classList.toggle('taken', taken.includes(at + 1)));
-      table.querySelectorAll('tbody tr').forEach((line) =>
-        [...line.cells].slice(1).forEach((cell, at) => cell.classList.toggle('taken', taken.includes(at + 1))));
-    }
+    if (!table) return;
+    const mark = (cells) => cells.forEach((cell, at) => cell.classList.toggle('taken', taken.includes(at + 1)));
+    mark([...table.querySelectorAll('thead th')]);
+    for (const line of table.tBodies[0].rows) mark([...line.cells].slice(1));
   }
 
   // The stage shown: the spectator's words, the advice, the answer's field

@@ -43,7 +43,8 @@ export function drawVerdict(into, round, result) {
     words.push(stillThere(result));
   }
   const paragraphs = words.map((text, at) => element('p', at ? {} : { class: 'said' }, text));
-  const parts = result.found ? [] : [element('h3', {}, REPLAYED), element('div', { class: 'replayed' }, ...figures(round.history(), result))];
+  const replayed = () => element('div', { class: 'replayed' }, ...figures(round.history(), result));
+  const parts = result.found ? [] : [element('h3', {}, REPLAYED), replayed()];
   into.replaceChildren(...paragraphs, ...parts);
   markMine(into, result.secret);
   return words.join(' ');

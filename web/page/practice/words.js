@@ -63,7 +63,8 @@ export function guide(column) {
 export function refused(column, asked) {
   const [one, other] = others(column);
   return asked === column
-    ? `Pas encore la colonne ${column}${NBSP}: c'est la mienne, elle va au milieu. Prenez d'abord la ${one} ou la ${other}.`
+    ? `Pas encore la colonne ${column}${NBSP}: c'est la mienne, elle va au milieu. ` +
+        `Prenez d'abord la ${one} ou la ${other}.`
     : `Maintenant la colonne ${column}, la mienne, au milieu.`;
 }
 export const nameIt = (column, guided) =>
@@ -122,7 +123,9 @@ export function stillThere({ put, row, column, place, wrong }) {
     `sur la ligne ${sumOf(put.slice(0, 2))}${NBSP}=${NBSP}${row} de la 3e grille, dans la colonne ${column} ` +
     'de ma 3e réponse' +
     (place ? `, puis, après le 3e ramassage, à la place ${sumOf(put)}${NBSP}=${NBSP}${place} du paquet` : '');
-  return wrong ? `Un magicien l'aurait encore trouvé${NBSP}: ${where}.` : `Vos ramassages étaient justes${NBSP}: mon nombre était ${where}.`;
+  return wrong
+    ? `Un magicien l'aurait encore trouvé${NBSP}: ${where}.`
+    : `Vos ramassages étaient justes${NBSP}: mon nombre était ${where}.`;
 }
 
 // The spectator's number in the verdict's figures: framed, a word under it.
