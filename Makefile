@@ -1,4 +1,4 @@
-# The everyday commands; CMake does the work, tests/harness/setup installs what is
+# The everyday commands; CMake does the work, tools/setup installs what is
 # missing first.
 .PHONY: run test deb web windows test-core test-setup test-fallback test-libcxx test-arm64 test-install test-deb test-sanitize \
         test-fuzz test-lint test-lint-web test-lint-windows test-web test-reader test-windows
@@ -7,9 +7,9 @@
 # to the shell of each command (nproc, or getconf where nproc is missing).
 JOBS = $$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)
 
-# tests/harness/setup PART installs what that make target builds with; without bash
+# tools/setup PART installs what that make target builds with; without bash
 # (a BSD), it is left out and the build says what it lacks.
-SETUP = $(SHELL) -c 'if command -v bash >/dev/null; then tests/harness/setup "$$@"; else echo "no bash: tests/harness/setup checks nothing"; fi' setup
+SETUP = $(SHELL) -c 'if command -v bash >/dev/null; then tools/setup "$$@"; else echo "no bash: tools/setup checks nothing"; fi' setup
 
 # make run leaves the terminal to the game: the build's output goes to
 # build-release/build.log, printed if the build fails, and the terminal gets
@@ -32,7 +32,7 @@ run:
 # Each part runs only when its tools are there (tests/harness/part); without them it
 # is skipped with a notice, and under CI that fails.
 test:
-	@tests/harness/setup
+	@tools/setup
 	@$(MAKE) --no-print-directory test-setup
 	@tests/harness/part core -- $(MAKE) --no-print-directory test-core
 	@tests/harness/part fallback -- $(MAKE) --no-print-directory test-fallback

@@ -18,12 +18,12 @@
 // Usage: node bench/page_timing.js PROMPT RUNS URL...
 'use strict';
 
-const { createRequire } = require('node:module');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const { LAPTOP } = require('../tests/harness/facts.js');
+const { launchChromium } = require('../tests/harness/launch.js');
 
-const puppeteer = createRequire(path.join(__dirname, '../web/package.json'))('puppeteer-core');
 const [prompt, runs, ...urls] = process.argv.slice(2);
 
 // Runs in the page before any of its scripts.
@@ -60,7 +60,7 @@ async function load(browser, url) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
-    await page.setViewport({ width: 1280, height: 800 });
+    await page.setViewport(LAPTOP);
     await page.emulateCPUThrottling(4);
     await page.evaluateOnNewDocument(watch, prompt);
     await page.goto(url);
@@ -80,13 +80,7 @@ async function load(browser, url) {
 
 (async () => {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-bench-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--disable-quic'],
-  });
+  const browser = await launchChromium(profile);
   try {
     const loads = urls.map(() => []);
     for (let i = 0; i < Number(runs); i++) {

@@ -9,6 +9,7 @@
 'use strict';
 
 const { chromium } = require('../tests/harness/driver.js');
+const { LAPTOP } = require('../tests/harness/facts.js');
 const { timePaste } = require('../tests/harness/game.js');
 
 const [url, ...counts] = process.argv.slice(2);
@@ -17,7 +18,7 @@ const [url, ...counts] = process.argv.slice(2);
   const browser = await chromium.launch();
   try {
     for (const count of counts.map(Number)) {
-      const page = await browser.open(url, { width: 1280, height: 800 });
+      const page = await browser.open(url, LAPTOP);
       const { ms, longest } = await timePaste(page, count);
       console.log([count, ms.toFixed(0), longest.toFixed(0)].join('\t'));
       await page.close();

@@ -7,11 +7,10 @@
 #include <random>
 #include <string>
 
-#include "console/scripted_streams.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/reference_reading.h"
 #include "fuzz/trick_transcript.h"
-#include "trick/program.h"
+#include "trick/scripted_run.h"
 
 namespace column_trick {
 namespace {
@@ -65,43 +64,28 @@ TExpectedRun ExpectedRun(std::string_view input) {
   return run;
 }
 
-std::string Report(int question, std::string_view message) {
-  return "Exception EInOutError dans le module column-trick dans 0040120" +
-         std::to_string(question) + ".\r\n" + std::string(message) + ".\r\n\r\n";
-}
-
 bool InColumn(const TShownGrid& grid, int column, int number) {
   return std::any_of(grid.Cells.begin(), grid.Cells.end(),
                      [&](const auto& row) { return row[column - 1] == number; });
 }
 
-struct TRun {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-TRun Play(const std::string& input, std::size_t chunk) {
-  TScriptedSource source(input, chunk);
-  TCapturingSink out;
-  TCapturingSink err;
+TScriptedRun Play(const std::string& input, std::size_t chunk) {
   TFixedRandom random;
-  const TFixedReportLocale locale("column-trick", TCharset::Utf8);
-  const int status = RunProgram({source, out, err, random, locale});
+  TScriptedRun run = PlayScript(input, chunk, random);
   // Input that has ended, at its end or at a Ctrl+Z, is never read again.
-  const auto reads = static_cast<std::size_t>(source.Reads);
+  const auto reads = static_cast<std::size_t>(run.Reads);
   if (chunk == 1) {
     const std::size_t ctrlZ = input.find('\x1a');
-    Require(source.Delivered <= (ctrlZ == std::string::npos ? input.size() : ctrlZ + 1),
+    Require(run.Delivered <= (ctrlZ == std::string::npos ? input.size() : ctrlZ + 1),
             "nothing read past a Ctrl+Z");
-    Require(reads <= source.Delivered + 1, "no read after the end");
+    Require(reads <= run.Delivered + 1, "no read after the end");
   } else {
     Require(reads <= 2, "no read after the end");
   }
-  return {status, out.Text, err.Text};
+  return run;
 }
 
-void CheckRun(const std::string& input, const TRun& run) {
+void CheckRun(const std::string& input, const TScriptedRun& run) {
   const TExpectedRun expected = ExpectedRun(input);
   const auto lines = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
   Require(run.Out.size() <= kLongestPlainRun + kReprompt.size() * (lines + 1),
@@ -119,7 +103,8 @@ void CheckRun(const std::string& input, const TRun& run) {
   }
   if (!expected.Failure.empty()) {
     Require(out.AtEnd(), "nothing written after the failing question");
-    Require(run.Err == Report(expected.Questions, expected.Failure), "the report, once");
+    Require(run.Err == Report("0040120" + std::to_string(expected.Questions), expected.Failure),
+            "the report, once");
     Require(run.Status == 1, "status 1 without three accepted answers");
     return;
   }
@@ -148,9 +133,9 @@ void CheckRun(const std::string& input, const TRun& run) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace column_trick;
   const std::string input(reinterpret_cast<const char*>(data), size);
-  const TRun piped = Play(input, SIZE_MAX);
+  const TScriptedRun piped = Play(input, SIZE_MAX);
   CheckRun(input, piped);
-  const TRun typed = Play(input, 1);
+  const TScriptedRun typed = Play(input, 1);
   Require(typed.Status == piped.Status && typed.Out == piped.Out && typed.Err == piped.Err,
           "the same run however the input is cut");
   return 0;

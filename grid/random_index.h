@@ -1,6 +1,6 @@
 // The random source of the deal: seeded once when the deal starts, then asked
-// for uniform indices. Tests pass a scripted source; the program passes a
-// clock-seeded one.
+// for uniform indices. Tests pass a scripted source; each door's main.cc picks
+// the program's, the clock-seeded one below or one of its own.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The console program: a POSIX process whose deal is seeded from the clock.
-#include "posix/posix_program.h"
+#include "posix/program.h"
 
 int main(int /*argc*/, char** argv) {
   column_trick::TClockSeededRandom random;

@@ -3,23 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "console/read_place.h"
 #include "console/scripted_streams.h"
 #include "grid/scripted_random.h"
 #include "trick/program.h"
+#include "trick/scripted_run.h"
 
 namespace column_trick {
 namespace {
-
-struct TOutcome {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-  int ErrWrites = 0;
-  std::vector<TFaultPlan::TCall> Log;
-};
 
 TFaultPlan PlanOf(TFaultPlan::TFault fault, std::size_t at, TStreamResult result = {}) {
   TFaultPlan plan;
@@ -32,31 +24,6 @@ TFaultPlan PlanOf(TFaultPlan::TFault fault, std::size_t at, TStreamResult result
 TStreamResult Failed(int number) { return TStreamResult::Failure(TStreamResult::Failed, number); }
 const TStreamResult kInterrupted = TStreamResult::Failure(TStreamResult::Interrupted);
 const TFixedReportLocale kLocale("column-trick", TCharset::Utf8);
-
-// One run over the zero deal with input handed out chunk bytes per read; plan
-// applies to standard input and output.
-TOutcome Play(const std::string& input, std::size_t chunk, TFaultPlan plan = {}) {
-  TScriptedSource script(input, chunk);
-  TCapturingSink out;
-  TCapturingSink err;
-  TFaultySource source(script, plan);
-  TFaultySink sink(out, plan);
-  TScriptedRandom random;
-  TOutcome outcome;
-  outcome.Status = RunProgram({source, sink, err, random, kLocale});
-  outcome.Out = out.Text;
-  outcome.Err = err.Text;
-  outcome.ErrWrites = err.Writes;
-  outcome.Log = plan.Log;
-  return outcome;
-}
-
-std::string Report(TReadPlace place, std::string_view message) {
-  char code[9];
-  std::snprintf(code, sizeof code, "%08X", static_cast<unsigned>(place));
-  return "Exception EInOutError dans le module column-trick dans " + std::string(code) + ".\r\n" +
-         std::string(message) + ".\r\n\r\n";
-}
 
 // A user's run with one refused answer: typed, so every byte is a read of its
 // own, or piped, so all of it comes in the first read and the output goes out
@@ -123,7 +90,7 @@ TEST(FaultInjection, EveryFailingReadOrWriteEndsTheRunWithOneReportAndNothingAft
       {TStreamResult::Of(0), "Erreur E/S 0"},
   };
   for (const TWalk& walk : kWalks) {
-    const TOutcome clean = Play(walk.Input, walk.Chunk);
+    const TScriptedRun clean = PlayScript(walk.Input, walk.Chunk);
     ASSERT_EQ(clean.Status, 0) << walk.Name;
     ASSERT_EQ(clean.Err, "");
     const std::vector<TCallPoint> points = CallPoints(walk, clean.Log);
@@ -137,13 +104,13 @@ TEST(FaultInjection, EveryFailingReadOrWriteEndsTheRunWithOneReportAndNothingAft
                      std::to_string(at) + " fails with " + std::string(error.Message));
         // Only a read can end the input.
         if (!isRead && error.Failure.Kind == TStreamResult::EndOfInput) continue;
-        const TOutcome run =
-            Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Replace, at, error.Failure));
+        const TScriptedRun run =
+            PlayScript(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Replace, at, error.Failure));
         const bool endsInput = isRead && (error.Failure.Kind == TStreamResult::EndOfInput ||
                                           error.Failure.Kind == TStreamResult::Moved);
         if (endsInput) {
           // The writer of the pipe has gone: the same as input ending there.
-          const TOutcome cut = Play(walk.Input.substr(0, point.Delivered), walk.Chunk);
+          const TScriptedRun cut = PlayScript(walk.Input.substr(0, point.Delivered), walk.Chunk);
           EXPECT_EQ(run.Status, cut.Status);
           // Input ending is a normal end only at the waits after the reveal;
           // at the third question it depends on whether the answer was read.
@@ -169,14 +136,14 @@ TEST(FaultInjection, EveryFailingReadOrWriteEndsTheRunWithOneReportAndNothingAft
 
 TEST(FaultInjection, InterruptedCallsAreRetriedAndShortWritesCompleted) {
   for (const TWalk& walk : kWalks) {
-    const TOutcome clean = Play(walk.Input, walk.Chunk);
+    const TScriptedRun clean = PlayScript(walk.Input, walk.Chunk);
     ASSERT_EQ(clean.Status, 0) << walk.Name;
     for (std::size_t at = 0; at < clean.Log.size(); ++at) {
       const bool isRead = clean.Log[at].IsRead;
       SCOPED_TRACE(std::string(walk.Name) + ": " + (isRead ? "read" : "write") + " call " +
                    std::to_string(at));
-      const TOutcome interrupted =
-          Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Replace, at, kInterrupted));
+      const TScriptedRun interrupted =
+          PlayScript(walk.Input, walk.Chunk, PlanOf(TFaultPlan::Replace, at, kInterrupted));
       ASSERT_EQ(interrupted.Log.at(at).Result.Kind, TStreamResult::Interrupted);
       EXPECT_EQ(interrupted.Status, 0);
       EXPECT_EQ(interrupted.Out, clean.Out);
@@ -184,7 +151,8 @@ TEST(FaultInjection, InterruptedCallsAreRetriedAndShortWritesCompleted) {
       EXPECT_EQ(interrupted.Log.size(), clean.Log.size() + 1) << "only the interrupted call again";
       if (isRead) continue;
 
-      const TOutcome shortened = Play(walk.Input, walk.Chunk, PlanOf(TFaultPlan::ShortWrite, at));
+      const TScriptedRun shortened =
+          PlayScript(walk.Input, walk.Chunk, PlanOf(TFaultPlan::ShortWrite, at));
       ASSERT_LT(shortened.Log.at(at).Result.Bytes, clean.Log[at].Result.Bytes);
       EXPECT_EQ(shortened.Status, 0);
       EXPECT_EQ(shortened.Out, clean.Out);
@@ -199,14 +167,14 @@ TEST(FaultInjection, AWriteOfFilledUpOutputFailsAtTheQuestionThatFilledIt) {
   std::string input = "\n";
   for (int i = 0; i < 400; ++i) input += "0\n";
   input += "2\n2\n2\n\n\n";
-  const TOutcome clean = Play(input, SIZE_MAX);
+  const TScriptedRun clean = PlayScript(input, SIZE_MAX);
   ASSERT_EQ(clean.Status, 0);
   // The opening write, the one read, the write of the filled buffer, the rest.
   ASSERT_EQ(clean.Log.size(), 4u);
   ASSERT_TRUE(clean.Log[1].IsRead);
   ASSERT_FALSE(clean.Log[2].IsRead);
 
-  const TOutcome run = Play(input, SIZE_MAX, PlanOf(TFaultPlan::Replace, 2, Failed(5)));
+  const TScriptedRun run = PlayScript(input, SIZE_MAX, PlanOf(TFaultPlan::Replace, 2, Failed(5)));
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Out, clean.Out.substr(0, clean.Log[0].Result.Bytes));
   EXPECT_EQ(run.Err, Report(kPlaceQuestion1, "Erreur E/S 5"));
@@ -218,7 +186,7 @@ TEST(FaultInjection, AFailingWriteOfPendingOutputBeforeTheReportLeavesTheReport)
   // pending when the answer that is not a number arrives, and writing them
   // out fails.
   const std::string input = "\n0\nabc\n";
-  const TOutcome clean = Play(input, SIZE_MAX);
+  const TScriptedRun clean = PlayScript(input, SIZE_MAX);
   ASSERT_EQ(clean.Status, 1);
   ASSERT_EQ(clean.Log.size(), 3u) << "the opening write, the one read, the pending write";
   ASSERT_TRUE(clean.Out.ends_with("Entrer un choix correct  :  "));
@@ -226,7 +194,7 @@ TEST(FaultInjection, AFailingWriteOfPendingOutputBeforeTheReportLeavesTheReport)
   for (const TStreamResult failure :
        {Failed(5), TStreamResult::Failure(TStreamResult::AccessDenied), TStreamResult::Of(0)}) {
     SCOPED_TRACE(failure.Kind);
-    const TOutcome run = Play(input, SIZE_MAX, PlanOf(TFaultPlan::Replace, 2, failure));
+    const TScriptedRun run = PlayScript(input, SIZE_MAX, PlanOf(TFaultPlan::Replace, 2, failure));
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, clean.Out.substr(0, clean.Log[0].Result.Bytes));
     EXPECT_EQ(run.Err, report) << "the report names the answer, the first failure";

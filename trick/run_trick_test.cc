@@ -10,28 +10,12 @@
 #include "console/scripted_streams.h"
 #include "grid/scripted_random.h"
 #include "trick/program.h"
+#include "trick/scripted_run.h"
 
 namespace column_trick {
 namespace {
 
 const TFixedReportLocale kLocale("column-trick", TCharset::Utf8);
-
-struct TRun {
-  std::string Out;
-  std::string Err;
-  int Status = -1;
-};
-
-TRun PlayScript(const std::string& input, std::size_t chunk = SIZE_MAX) {
-  TScriptedSource source(input, chunk);
-  TCapturingSink out, err;
-  TScriptedRandom random;
-  TRun run;
-  run.Status = RunProgram({source, out, err, random, kLocale});
-  run.Out = out.Text;
-  run.Err = err.Text;
-  return run;
-}
 
 std::string Transcript(const std::string& name) {
   std::ifstream file(std::string(COLUMN_TRICK_TEST_DATA) + "/" + name, std::ios::binary);
@@ -46,11 +30,6 @@ std::string UpTo(const std::string& transcript, std::string_view text, int occur
   for (int i = 0; i < occurrence; ++i) at = transcript.find(text, i == 0 ? 0 : at + 1);
   EXPECT_NE(at, std::string::npos);
   return transcript.substr(0, at + text.size());
-}
-
-std::string Report(std::string_view place, std::string_view message) {
-  return "Exception EInOutError dans le module column-trick dans " + std::string(place) + ".\r\n" +
-         std::string(message) + ".\r\n\r\n";
 }
 
 constexpr std::string_view kFirstQuestion = "Dans quelle colonne se trouve votre numero ?  :  ";
@@ -73,7 +52,7 @@ TEST(RunTrick, WritesTheWholeTranscriptByteForByte) {
     for (std::size_t at = 0; (at = bare.find("\r\n", at)) != std::string::npos;) bare.erase(at, 2);
     ASSERT_EQ(bare.find_first_of("\r\n"), std::string::npos) << "every line break is CR LF";
     for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}}) {
-      const TRun run = PlayScript(c.Input, chunk);
+      const TScriptedRun run = PlayScript(c.Input, chunk);
       EXPECT_EQ(run.Out, expected) << c.Transcript << " in chunks of " << chunk;
       EXPECT_EQ(run.Err, "");
       EXPECT_EQ(run.Status, 0);
@@ -119,7 +98,7 @@ TEST(RunTrick, RepromptsWithoutAnyOtherTextAndIgnoresBlankLines) {
   const std::size_t afterThird = UpTo(withReprompts, kLaterQuestion, 2).size();
   withReprompts.insert(afterThird, reprompt);
 
-  const TRun run = PlayScript("anything\n\n \t\n0\n\n4 x\n2\n2\n-7\n2\n\n\n");
+  const TScriptedRun run = PlayScript("anything\n\n \t\n0\n\n4 x\n2\n2\n-7\n2\n\n\n");
   EXPECT_EQ(run.Out, withReprompts);
   EXPECT_EQ(run.Status, 0);
 }
@@ -151,7 +130,7 @@ TEST(RunTrick, EndsOnAFailureWithTheReportAndNothingMoreOnOutput) {
        Report("00401202", "Fin de saisie inattendue")},
   };
   for (const auto& c : cases) {
-    const TRun run = PlayScript(c.Input);
+    const TScriptedRun run = PlayScript(c.Input);
     EXPECT_EQ(run.Out, c.Out) << c.Input;
     EXPECT_EQ(run.Err, c.Err) << c.Input;
     EXPECT_EQ(run.Status, 1) << c.Input;
@@ -162,7 +141,7 @@ TEST(RunTrick, EndOfInputAtTheLastWaitsIsANormalEnd) {
   const std::string expected = Transcript("zero_deal_2_2_2.txt");
   for (const std::string input :
        {"\n2\n2\n2", "\n2\n2\n2\n", "\n2\n2\n2\x1a\n\n", "\n2\n2\n2\n\n"}) {
-    const TRun run = PlayScript(input);
+    const TScriptedRun run = PlayScript(input);
     EXPECT_EQ(run.Out, expected);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Status, 0);

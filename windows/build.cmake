@@ -17,10 +17,10 @@ if(CMAKE_CROSSCOMPILING AND NOT COLUMN_TRICK_TESTS STREQUAL "OFF")
   include(${door}/wine.cmake)
 endif()
 
-add_library(column_trick_binding STATIC ${door}/ctrl_c.cc ${door}/win_report_locale.cc ${door}/win_stream.cc)
+add_library(column_trick_binding STATIC ${door}/ctrl_c.cc ${door}/program.cc ${door}/report_locale.cc
+                                       ${door}/stream.cc)
 target_link_libraries(column_trick_binding PUBLIC column_trick_core)
-set(column_trick_door_tests ${door}/ctrl_c_test.cc ${door}/win_report_locale_test.cc
-                            ${door}/win_stream_test.cc)
+set(column_trick_door_tests ${door}/ctrl_c_test.cc ${door}/report_locale_test.cc ${door}/stream_test.cc)
 
 # Static whatever COLUMN_TRICK_STATIC says (above), so always linked lean:
 # only what the program uses, stripped in Release.

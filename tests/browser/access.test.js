@@ -10,8 +10,12 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
-const { DESKTOP, PHONE, axeViolations, site, useBrowser } = require('../harness/driver.js');
-const Words = require('../../web/page/words.js');
+const { axeViolations, useBrowser } = require('../harness/driver.js');
+const { CONSOLE_LABEL, REPEAT_KEY, TYPED_LABEL } = require('../harness/page_words.js');
+const { DESKTOP, PHONE, site } = require('../harness/facts.js');
+const { ERROR_CUE, columnName } = require('../../web/page/words.js');
+const { STOPPED_ON_ERROR } = require('../../web/page/run/words.js');
+const { gridName } = require('../../web/page/console/words.js');
 const {
   BANNER_WORDS,
   FIRST,
@@ -62,13 +66,11 @@ const heard = (node) =>
     .map((each) => each.name)
     .join(' ');
 
-const REPEAT_KEY = 'F2 : la grille et la question, de nouveau.';
-
 test('a screen reader finds the banner\'s words, each grid as a table, and hears the log', async (t) => {
   const page = await shared.open(t);
   await waitForPrompt(page, START);
   let tree = await accessibilityTree(page);
-  const [box] = find(tree, 'textbox', 'Votre saisie');
+  const [box] = find(tree, 'textbox', TYPED_LABEL);
   assert.equal(box.description, REPEAT_KEY, 'the text box tells its key for the grid again');
   await page.press('Enter');
   await waitForPrompt(page, FIRST);
@@ -76,16 +78,16 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   // The console is read on demand, not as it grows: the page's own log
   // says it (web/page/speech/spoken.js, and tests/reader/reader.test.js with Orca).
   tree = await accessibilityTree(page);
-  const [log] = find(tree, 'log', 'Console du tour');
+  const [log] = find(tree, 'log', CONSOLE_LABEL);
   assert.ok([undefined, 'off'].includes(log.live), `the console is not announced as it grows: ${log.live}`);
   const [spoken] = find(tree, 'log', '');
   assert.equal(spoken.live, 'polite', 'the log hidden from sight is announced politely');
-  const [grid] = find(log, 'table', Words.gridName(1));
+  const [grid] = find(log, 'table', gridName(1));
   const rows = find(grid, 'row');
   assert.equal(rows.length, 10);
   assert.deepEqual(
     find(rows[0], 'columnheader').map((head) => head.name),
-    [1, 2, 3].map((column) => Words.columnName(column)),
+    [1, 2, 3].map((column) => columnName(column)),
   );
   const numbers = rows.slice(1).map((row) => find(row, 'cell').map((cell) => Number(cell.name)));
   assert.ok(numbers.every((row) => row.length === 3), 'three cells a row');
@@ -94,7 +96,7 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   const column = (at) => numbers.map((row) => String(row[at]).padStart(2, '0')).join(', ');
   assert.equal(
     heard(spoken),
-    `${START} Colonne 1 : ${column(0)}. Colonne 2 : ${column(1)}. Colonne 3 : ${column(2)}. ` +
+    `${START} ${[0, 1, 2].map((at) => `${columnName(at + 1)} : ${column(at)}.`).join(' ')} ` +
       FIRST.replace(QUESTION_END, ''),
     'the log says the start, then the table column by column and its question',
   );
@@ -104,7 +106,7 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   for (const words of [...BANNER_WORDS, START, FIRST.trim()]) {
     assert.ok(text.includes(words), `heard: ${words}`);
   }
-  const [box2] = find(tree, 'textbox', 'Votre saisie');
+  const [box2] = find(tree, 'textbox', TYPED_LABEL);
   assert.equal(box2.description, REPEAT_KEY, 'the description does not change: it would be said');
 
   await answer(page, 'abc');
@@ -114,7 +116,7 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   const report = errorReport(INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
   assert.match(
     heard(find(tree, 'log', '')[0]),
-    new RegExp(`\\? ${Words.ERROR_CUE} ${escapeRegExp(report)} ${escapeRegExp(Words.STOPPED_ON_ERROR)}`),
+    new RegExp(`\\? ${ERROR_CUE} ${escapeRegExp(report)} ${escapeRegExp(STOPPED_ON_ERROR)}`),
   );
   assert.equal(find(tree, 'textbox').length, 0, 'no text box once the run is over');
 });

@@ -19,39 +19,64 @@ const { random } = require('../harness/random.js');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, test } = require('node:test');
-const { DESKTOP, PHONE, axeViolations, engines, middleOf, site, useBrowser } = require('../harness/driver.js');
+const { axeViolations, engines, middleOf, useBrowser } = require('../harness/driver.js');
+const { DESKTOP, LAPTOP, PHONE, PROJECTOR, SIDEWAYS, SMALL_PHONE, ZOOMED, site } = require('../harness/facts.js');
 
 // Text as read: every run of blanks, non-breaking ones too, one space.
 const plain = (text) => text.replace(/\s+/g, ' ').trim();
 const { CLOSING, START, answer, columnOf, gatheredOrder, playToReveal, waitForPrompt } = require('../harness/game.js');
 
 const shots = path.dirname(site);
-const Words = require('../../web/page/words.js');
+const { columnName } = require('../../web/page/words.js');
 // The tests' own following of a number through gathers, apart from the page.
-const { followNumber } = require('../../web/page/game/testing.js');
+const { followNumber } = require('../harness/page_testing.mjs');
 
 // The page's words for what these tests find on their own: a step's heading
 // as read (blanks as spaces), a grid's caption, the words of a choice.
-const { EXPLANATION_TITLE: TITLE, STEP_TITLES: TITLES, PLACES } = Words;
+const {
+  EXPLANATION_TITLE: TITLE,
+  PLACES,
+  CANDIDATE,
+  EXPLANATION_ARRIVED,
+  NAMED_TAG,
+  NEXT,
+  NOT_A_NUMBER,
+  PLACE_WORD,
+  PREVIOUS,
+  SHOW_ALL,
+  YOURS_SAID,
+  arrivalOption,
+  arrivalSentence,
+  blockName,
+  cardsSentence,
+  followedSentence,
+  gridCaption,
+  packetCaption,
+  rowName,
+  stepHeading,
+  stepSaid,
+  stepWords,
+  whatIfSentence,
+  yoursInGrid,
+  yoursInPacket,
+} = require('../../web/page/explain/words.js');
+const { STEPS: LISTED, stepNumber } = require('../harness/steps.js');
+
+const TITLES = LISTED.map(({ title }) => title);
 const STEPS = TITLES.length;
-const heading = (step) => plain(Words.stepHeading(step, STEPS, TITLES[step - 1]));
+const heading = (step) => plain(stepHeading(step, STEPS, TITLES[step - 1]));
 const MIDDLE = 1;
 const READ_ROW = 5;
-// The steps with something to do: the grids (1, 3, 5) and packets (2, 4)
-// of the game, the number given, and the three replays.
-const GRID_STEPS = [1, 3, 5];
-const PACKET_STEPS = [2, 4];
-const YOUR_NUMBER = 6;
-const WHAT_IF = 10;
-const CARDS = 11;
-const ARRIVAL = 12;
+// The steps with something to do: the grids and packets of the game, the
+// number given, and the three replays; and the reasons, which show no grid.
+const GRID_STEPS = ['first-grid', 'second-grid', 'third-grid'].map(stepNumber);
+const PACKET_STEPS = ['first-gather', 'second-gather'].map(stepNumber);
+const YOUR_NUMBER = stepNumber('your-number');
+const WHAT_IF = stepNumber('what-if');
+const CARDS = stepNumber('cards');
+const ARRIVAL = stepNumber('arrival');
+const WITHOUT_GRID = ['three-questions', 'why-row-5', 'base-3'].map(stepNumber);
 const inStep = (step, selector = '') => `#explanation section[aria-labelledby="step-${step}"] ${selector}`;
-
-const LAPTOP = { width: 1280, height: 800 };
-const PROJECTOR = { width: 960, height: 540 };
-const SIDEWAYS = { width: 740, height: 360, phone: true };
-// A laptop's 1280 x 800 at 200 % zoom: fewer CSS pixels, more device pixels.
-const ZOOMED = { width: 640, height: 400, deviceScaleFactor: 2 };
 
 const shared = useBrowser();
 
@@ -107,7 +132,7 @@ async function checkSaid(page, step) {
     document.querySelector('#explanation .step:not([hidden]) h3 + p').textContent.replace(/\s+/g, ' '),
   );
   const last = await lastSaid(page);
-  assert.ok(plain(last).endsWith(plain(Words.stepSaid(heading(step), words))), last);
+  assert.ok(plain(last).endsWith(plain(stepSaid(heading(step), words))), last);
 }
 
 // Suivant (1) or Précédent (0) pressed where it is on screen, and the step
@@ -225,15 +250,15 @@ async function checkGrids(page, { chosen, grids }) {
     const tables = all(stepRegion(tree, step), 'table').map(readTable);
     assert.equal(tables.length, 1, `one grid in step ${step}`);
     const [table] = tables;
-    assert.equal(table.name, Words.gridCaption(index));
+    assert.equal(table.name, gridCaption(index));
     const named = columnOf(grids[index], chosen);
     assert.deepEqual(
       table.columns,
-      [1, 2, 3].map((column) => Words.columnName(column) + (column === named ? ` , ${Words.NAMED_TAG}` : '')),
+      [1, 2, 3].map((column) => columnName(column) + (column === named ? ` , ${NAMED_TAG}` : '')),
     );
-    assert.deepEqual(table.rows, Array.from({ length: 9 }, (_, row) => Words.rowName(row + 1)));
+    assert.deepEqual(table.rows, Array.from({ length: 9 }, (_, row) => rowName(row + 1)));
     assert.deepEqual(table.cells.map((name) => Number.parseInt(name, 10)), grids[index].flat());
-    const candidates = table.cells.filter((name) => name.includes(Words.CANDIDATE)).map(Number.parseFloat);
+    const candidates = table.cells.filter((name) => name.includes(CANDIDATE)).map(Number.parseFloat);
     assert.ok(candidates.includes(chosen), `${chosen} in ${candidates}`);
     return candidates.length;
   });
@@ -287,7 +312,7 @@ async function checkPackets(page, grids, answers, followed) {
   const tree = await readTree(page);
   PACKET_STEPS.forEach((step, at) => {
     const [figure] = all(stepRegion(tree, step), 'figure');
-    assert.equal(figure.name, Words.packetCaption(at));
+    assert.equal(figure.name, packetCaption(at));
     const blocks = all(figure, 'list')[0]
       .children.filter((item) => item.role === 'listitem')
       .map((block) => ({
@@ -299,19 +324,19 @@ async function checkPackets(page, grids, answers, followed) {
       .map((row) => [said(all(row, 'rowheader')[0]), ...all(row, 'cell').map(said)]);
     const [grid, next] = [grids[at], grids[at + 1]];
     const heard = (number, place) =>
-      `${Words.PLACE_WORD}${place} : ${number}` +
-      (stillCandidate(grids, answers, number, at) ? Words.CANDIDATE : '') +
-      (number === followed ? Words.YOURS_SAID : '');
+      `${PLACE_WORD}${place} : ${number}` +
+      (stillCandidate(grids, answers, number, at) ? CANDIDATE : '') +
+      (number === followed ? YOURS_SAID : '');
     const numbers = next.flat();
     const order = gatheredOrder(grid, next);
     assert.equal(order[1], answers[at], 'the named column in the middle');
     const expected = order.map((column, index) => ({
-      name: plain(Words.blockName({ column, from: index * 9 + 1, to: index * 9 + 9 }, index, answers[at])),
+      name: plain(blockName({ column, from: index * 9 + 1, to: index * 9 + 9 }, index, answers[at])),
       places: numbers.slice(index * 9, index * 9 + 9).map((number, place) => heard(number, index * 9 + place + 1)),
     }));
     assert.deepEqual(blocks, expected, `packet ${at + 1}`);
     const rows = next.map((row, index) => [
-      Words.rowName(index + 1),
+      rowName(index + 1),
       ...row.map((number, column) => heard(number, index * 3 + column + 1)),
     ]);
     assert.deepEqual(deal, rows, `packet ${at + 1} dealt`);
@@ -327,8 +352,8 @@ async function checkFollowed(page, { grids, answers, chosen }, number) {
   const tree = await readTree(page);
   const heardMarked = (holders) =>
     holders
-      .filter((holder) => said(holder).endsWith(Words.YOURS_SAID))
-      .map((holder) => parseInt(said(holder).replace(new RegExp(`^${Words.PLACE_WORD}\\d+ : `), ''), 10));
+      .filter((holder) => said(holder).endsWith(YOURS_SAID))
+      .map((holder) => parseInt(said(holder).replace(new RegExp(`^${PLACE_WORD}\\d+ : `), ''), 10));
   const marks = stepRegions(tree).map((region) => {
     const tables = all(region, 'table').filter((table) => all(table, 'rowheader').length === 9);
     const thirds = all(region, 'figure').map((figure) =>
@@ -338,7 +363,7 @@ async function checkFollowed(page, { grids, answers, chosen }, number) {
   });
   marks.forEach((each, at) => each.forEach((numbers) => assert.deepEqual(numbers, [number], `step ${at + 1}`)));
   const shown = marks.map((each) => each.length > 0);
-  assert.deepEqual(shown, TITLES.map((_, at) => ![7, 8, 9].includes(at + 1)), 'marked in every step with a grid');
+  assert.deepEqual(shown, TITLES.map((_, at) => !WITHOUT_GRID.includes(at + 1)), 'marked in every step with a grid');
 
   const words = await page.evaluate(() =>
     [...document.querySelectorAll('#explanation .step')].map((step) => step.querySelector('h3 + p').textContent),
@@ -347,16 +372,17 @@ async function checkFollowed(page, { grids, answers, chosen }, number) {
   const text = await page.evaluate(() => document.getElementById('explanation').innerText);
   assert.doesNotMatch(text, /\b1e\b/, 'an ordinal written 1e');
   assert.doesNotMatch(text, /\b1re (bloc|ramassage|de sa colonne)/, 'a masculine ordinal written 1re');
-  assert.ok(plain(words[4]).endsWith(plain(Words.stepWords.revealedYours(number, chosen))), words[4]);
+  const revealedWords = words[GRID_STEPS[2] - 1];
+  assert.ok(plain(revealedWords).endsWith(plain(stepWords.revealedYours(number, chosen))), revealedWords);
   GRID_STEPS.slice(0, 2).forEach((step, at) => {
     const kept = stillCandidate(grids, answers, number, at);
-    assert.ok(plain(words[step - 1]).endsWith(plain(Words.yoursInGrid(number, kept))), `step ${step}: ${words[step - 1]}`);
+    assert.ok(plain(words[step - 1]).endsWith(plain(yoursInGrid(number, kept))), `step ${step}: ${words[step - 1]}`);
   });
   PACKET_STEPS.forEach((step, at) => {
     const row = grids[at].findIndex((cells) => cells.includes(number)) + 1;
     const place = grids[at + 1].flat().indexOf(number) + 1;
     const where = { number, row, place, third: Math.floor((place - 1) / 9), nextRow: Math.ceil(place / 3) };
-    assert.ok(plain(words[step - 1]).endsWith(plain(Words.yoursInPacket(where))), `step ${step}: ${words[step - 1]}`);
+    assert.ok(plain(words[step - 1]).endsWith(plain(yoursInPacket(where))), `step ${step}: ${words[step - 1]}`);
   });
 }
 
@@ -365,7 +391,7 @@ async function checkFollowed(page, { grids, answers, chosen }, number) {
 function expectedSentence(grids, answers, number) {
   const at = grids.findIndex((grid, index) => columnOf(grid, number) !== answers[index]);
   const where = at < 0 ? {} : { named: answers[at], column: columnOf(grids[at], number) };
-  return plain(Words.followedSentence({ number, leftAt: at, ...where }));
+  return plain(followedSentence({ number, leftAt: at, ...where }));
 }
 
 // A number for each case: leaving the candidates at the 1st, 2nd or 3rd
@@ -441,7 +467,7 @@ for (const [name, viewport] of [
     // at every size in layout.test.js.
     const { send } = await playToExplanation(page, viewport, viewport === PHONE);
     assert.deepEqual(await cueSeen(page), { words: TITLE, whole: true }, 'at the reveal');
-    assert.ok(plain(await lastSaid(page)).includes(plain(Words.EXPLANATION_ARRIVED)), 'the news of it said');
+    assert.ok(plain(await lastSaid(page)).includes(plain(EXPLANATION_ARRIVED)), 'the news of it said');
     await send('');
     await waitForPrompt(page, CLOSING);
     await send('');
@@ -566,7 +592,7 @@ test('"Et si…": each of the 9 combinations, by click and by keyboard, for the 
     const { row, named } = checkReplay(shown, game, number, codes);
     assert.deepEqual(shown.checked, codes.map((code) => PLACES[code]));
     assert.match(shown.words, new RegExp(`pour votre ${number},`));
-    return plain(Words.whatIfSentence({ places: codes, number, row, readRow: READ_ROW, named }));
+    return plain(whatIfSentence({ places: codes, number, row, readRow: READ_ROW, named }));
   };
   const number = game.chosen;
   let shown = await readReplay(page, WHAT_IF);
@@ -618,7 +644,7 @@ test('"De vraies cartes" and "L\'arrivée d\'abord": a third gather, and arrival
   // At first the middle three times: the 14th card.
   const cards = (codes, shown) => {
     const { row, place, named } = checkReplay(shown, game, number, codes);
-    return plain(Words.cardsSentence({ places: codes, number, place, row, readRow: READ_ROW, named }));
+    return plain(cardsSentence({ places: codes, number, place, row, readRow: READ_ROW, named }));
   };
   let shown = await readReplay(page, CARDS);
   assert.equal(shown.said, cards([MIDDLE, MIDDLE, MIDDLE], shown));
@@ -644,14 +670,14 @@ test('"De vraies cartes" and "L\'arrivée d\'abord": a third gather, and arrival
     const codes = codesTo(game.grids[0], number, target);
     const { row, place } = checkReplay(shown, game, number, codes);
     assert.equal(target.row ? row : place, target.row || target.place);
-    return plain(Words.arrivalSentence(target, codes, { number, landed: target.row || target.place }));
+    return plain(arrivalSentence(target, codes, { number, landed: target.row || target.place }));
   };
   shown = await readReplay(page, ARRIVAL);
   assert.equal(shown.said, arrival({ row: 5 }, shown));
   await page.evaluate(() => document.getElementById('arrival').focus());
   for (const [key, target] of [['Home', { row: 1 }], ['ArrowDown', { row: 2 }], ['End', { place: 27 }], ['ArrowUp', { place: 26 }]]) {
     await page.press(key);
-    await page.waitFor((words) => document.querySelector('#explanation .step:not([hidden]) .said').textContent.startsWith(words), Words.arrivalOption(target).replace(/^./, (letter) => letter.toUpperCase()));
+    await page.waitFor((words) => document.querySelector('#explanation .step:not([hidden]) .said').textContent.startsWith(words), arrivalOption(target).replace(/^./, (letter) => letter.toUpperCase()));
     shown = await readReplay(page, ARRIVAL);
     assert.equal(shown.said, arrival(target, shown), key);
     assert.doesNotMatch(shown.said, /\b1e\b/, 'an ordinal written 1e');
@@ -671,7 +697,7 @@ test('"De vraies cartes" and "L\'arrivée d\'abord": a third gather, and arrival
 
 // The steps whose screenshots the manual shows: the packet's thirds, the
 // rule's reason and its base 3, the real cards and the arrival chosen.
-const SHOWN_STEPS = [2, 8, 9, 10, 11, 12];
+const SHOWN_STEPS = ['first-gather', 'why-row-5', 'base-3', 'what-if', 'cards', 'arrival'].map(stepNumber);
 
 // In the replays, a choice other than the program's, the tallest a step
 // gets: dessus then dessous, a third gather dessous, a place for arrival.
@@ -710,7 +736,7 @@ for (const [name, viewport] of [
     if (!viewport.phone) {
       await page.press('Tab');
       await page.press('Tab');
-      assert.equal(await page.evaluate(() => document.activeElement.textContent), Words.NEXT);
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), NEXT);
     }
     for (let step = 1; step <= STEPS; step++) {
       const tree = await readTree(page);
@@ -728,7 +754,7 @@ for (const [name, viewport] of [
         if (!viewport.phone) {
           await page.chord('Shift', 'Tab');
           await page.chord('Shift', 'Tab');
-          assert.equal(await page.evaluate(() => document.activeElement.textContent), Words.NEXT);
+          assert.equal(await page.evaluate(() => document.activeElement.textContent), NEXT);
         }
       }
       await changeReplay(page, viewport, step);
@@ -743,9 +769,9 @@ for (const [name, viewport] of [
       if (step === STEPS) break;
       // Scrolled by the player, the buttons half out of sight: the next
       // step is brought whole on screen.
-      if (step === 3) await page.evaluate(() => window.scrollBy(0, 24));
+      if (step === GRID_STEPS[1]) await page.evaluate(() => window.scrollBy(0, 24));
       // By keyboard while Suivant has the focus (a choice takes it).
-      const onNext = await page.evaluate((next) => document.activeElement.textContent === next, Words.NEXT);
+      const onNext = await page.evaluate((next) => document.activeElement.textContent === next, NEXT);
       if (viewport.phone || !onNext) {
         await turn(page, viewport, 1, step + 1);
       } else {
@@ -762,7 +788,7 @@ for (const [name, viewport] of [
     for (let step = STEPS - 1; step >= 1; step--) await turn(page, viewport, 0, step);
     await press(page, viewport, '.step-nav button', 0);
     assert.equal(await shownHeading(page), heading(1));
-    if (!viewport.phone) assert.equal(await page.evaluate(() => document.activeElement.textContent), Words.PREVIOUS);
+    if (!viewport.phone) assert.equal(await page.evaluate(() => document.activeElement.textContent), PREVIOUS);
   });
 }
 
@@ -791,7 +817,7 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   await still(1, 'Shift+ArrowRight');
   // On Précédent, on nothing while the section fills the screen.
   await page.press('Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.textContent), Words.PREVIOUS);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), PREVIOUS);
   await key('PageDown', 2);
   await page.evaluate(() => document.activeElement.blur());
   for (let step = 3; step <= YOUR_NUMBER; step++) await key('ArrowRight', step);
@@ -890,18 +916,11 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
 
   // With Tab from the console: the cue, « À vous », the section, its buttons.
   const reached = [];
-  while (reached.length < 12 && reached.at(-1) !== Words.SHOW_ALL) {
+  while (reached.length < 12 && reached.at(-1) !== SHOW_ALL) {
     await page.press('Tab');
     reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
   }
-  assert.deepEqual(reached.slice(-6), [
-    'explanation-cue',
-    'practice-open',
-    'explanation',
-    Words.PREVIOUS,
-    Words.NEXT,
-    Words.SHOW_ALL,
-  ]);
+  assert.deepEqual(reached.slice(-6), ['explanation-cue', 'practice-open', 'explanation', PREVIOUS, NEXT, SHOW_ALL]);
   await page.press('Enter');
   await page.waitFor((steps) => document.querySelectorAll('#explanation .step:not([hidden])').length === steps, STEPS);
   await checkGrids(page, game);
@@ -911,8 +930,11 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   // Why the 5th row, on the number revealed: where it stood in the second
   // grid.
   const rowBefore = grids[1].findIndex((cells) => cells.includes(game.chosen)) + 1;
-  const why = await page.evaluate(() => document.querySelectorAll('#explanation .step h3 + p')[7].textContent);
-  assert.equal(why, Words.stepWords.whyRow5(game.chosen, rowBefore));
+  const why = await page.evaluate(
+    (at) => document.querySelectorAll('#explanation .step h3 + p')[at].textContent,
+    stepNumber('why-row-5') - 1,
+  );
+  assert.equal(why, stepWords.whyRow5(game.chosen, rowBefore));
   assert.ok(rowBefore >= 4 && rowBefore <= 6, `${game.chosen} on row ${rowBefore} of the second grid`);
 
   await page.press('Tab');
@@ -937,7 +959,7 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
     await type(line);
     await page.waitFor(() => document.getElementById('your-number-error').textContent);
     const heard = await readAnswer(page);
-    assert.deepEqual(heard.statuses, [Words.NOT_A_NUMBER, before.statuses[0]]);
+    assert.deepEqual(heard.statuses, [NOT_A_NUMBER, before.statuses[0]]);
     assert.deepEqual(heard.marked, before.marked, `${line}: the marks stay`);
     assert.equal(heard.invalid, 'true');
   }
@@ -948,7 +970,7 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
 
   // Back to one step at a time; printed, all of them show.
   await page.chord('Shift', 'Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.textContent), Words.SHOW_ALL);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), SHOW_ALL);
   await page.press('Enter');
   await waitForStep(page, 1);
   await page.chromium.emulateMediaType('print');
@@ -980,7 +1002,7 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
 });
 
 test('by taps on a 320-px phone: nothing sideways, a number tapped in the grid', async (t) => {
-  const viewport = { width: 320, height: 640, phone: true };
+  const viewport = SMALL_PHONE;
   const page = await shared.open(t, { viewport });
   const game = await playToExplanation(page, viewport);
   const { grids, answers } = game;

@@ -8,7 +8,9 @@
 // Run by make test-web: node --test tests/browser/install.test.js
 'use strict';
 
-const { DESKTOP, chromium, engines, site, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { chromium, engines, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { DESKTOP, site } = require('../harness/facts.js');
+const { TITLE } = require('../harness/page_words.js');
 const { FIRST, LATER, START, exitStatusOf, typeToEnd, waitForPrompt, waitForStatus } = require('../harness/game.js');
 
 const assert = require('node:assert/strict');
@@ -135,7 +137,7 @@ function numberedBuild(under, number) {
   const style = fs.readdirSync(folder).find((file) => file.endsWith('.css'));
   fs.appendFileSync(path.join(folder, style), `\n:root{--build:"${number}"}\n`);
   stamp(folder);
-  return { folder, number, title: `Le tour des 27 nombres (version ${number})`, scripts: marks.sort() };
+  return { folder, number, title: `${TITLE} (version ${number})`, scripts: marks.sort() };
 }
 
 // Points link, the folder that the server serves, at folder in one step.

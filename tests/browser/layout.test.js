@@ -13,7 +13,8 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
-const { site, useBrowser } = require('../harness/driver.js');
+const { useBrowser } = require('../harness/driver.js');
+const { LAPTOP, PHONE, PROJECTOR, SIDEWAYS, SMALL_PHONE, site } = require('../harness/facts.js');
 const {
   CLOSING,
   FIRST,
@@ -30,11 +31,10 @@ const {
   waitForPrompt,
   waitForStatus,
 } = require('../harness/game.js');
-const Words = require('../../web/page/words.js');
+const { REVEAL_KEY_HINT, REVEAL_TAP_HINT } = require('../../web/page/run/words.js');
 
 const shared = useBrowser();
 const shots = path.dirname(site);
-const DESKTOP = { width: 1280, height: 800 };
 const phone = (width, height) => ({ width, height, phone: true });
 // Browser zoom as a page meets it: fewer CSS pixels, more device pixels each.
 const zoomed = (percent, width, height) => ({
@@ -85,12 +85,12 @@ function layoutFaults(page, isPhone) {
 
 test('legible from 320 px to a desktop, in landscape and at 200 % zoom', async (t) => {
   const cases = [
-    ['320', phone(320, 640), true],
-    ['360', phone(360, 740), true],
+    ['320', SMALL_PHONE, true],
+    ['360', PHONE, true],
     ['390', phone(390, 844), true],
     ['414', phone(414, 896), true],
-    ['landscape', phone(740, 360), false],
-    ['desktop', DESKTOP, false],
+    ['landscape', SIDEWAYS, false],
+    ['desktop', LAPTOP, false],
     ['200 %', zoomed(200, 1280, 800), false],
   ];
   for (const [name, viewport, isPhone] of cases) {
@@ -167,8 +167,8 @@ test('text follows the reader\'s default font size and grows past 200 % zoom', a
       ),
     );
   };
-  const usual = await fontSizes(DESKTOP);
-  const large = await fontSizes(DESKTOP, 32);
+  const usual = await fontSizes(LAPTOP);
+  const large = await fontSizes(LAPTOP, 32);
   large.forEach((size, at) => assert.equal(size, usual[at] * 2, `twice the default: ${large}`));
   const zoomedIn = await fontSizes(zoomed(400, 1280, 650));
   assert.deepEqual(zoomedIn, usual, 'as many CSS pixels at 400 % as at 100 %');
@@ -176,7 +176,7 @@ test('text follows the reader\'s default font size and grows past 200 % zoom', a
 
 test('screenshots of the end of a run and of the dark theme', async (t) => {
   const page = await shared.open(t, {
-    viewport: phone(360, 740),
+    viewport: PHONE,
     setup: (raw) => raw.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]),
   });
   await waitForPrompt(page, START);
@@ -219,12 +219,12 @@ const inside = (rect, view) =>
 
 test('at every question the keys 1, 2, 3 are in view with it, and the first says a column answers a tap', async (t) => {
   const cases = [
-    ['phone 320x640', phone(320, 640)],
-    ['phone 360x740', phone(360, 740)],
-    ['landscape phone 740x360', phone(740, 360)],
+    ['phone 320x640', SMALL_PHONE],
+    ['phone 360x740', PHONE],
+    ['landscape phone 740x360', SIDEWAYS],
     ['landscape phone 740x320', phone(740, 320)],
-    ['projector 960x540', { width: 960, height: 540 }],
-    ['desktop', DESKTOP],
+    ['projector 960x540', PROJECTOR],
+    ['desktop', LAPTOP],
     ['200 % on 1280x650', zoomed(200, 1280, 650)],
   ];
   for (const [name, viewport] of cases) {
@@ -264,7 +264,7 @@ function contrast(one, other) {
 test('the grid asked about framed, the one before muted, headings legible from afar, in both themes', async (t) => {
   for (const scheme of ['light', 'dark']) {
     const page = await shared.open(t, {
-      viewport: { width: 960, height: 540 },
+      viewport: PROJECTOR,
       setup: (raw) => raw.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]),
     });
     await waitForPrompt(page, START);
@@ -337,9 +337,9 @@ function revealLook(page) {
 
 test('the number revealed stands out on a phone, a laptop and a projector, and what follows is apart', async (t) => {
   for (const [name, viewport] of [
-    ['phone', phone(360, 740)],
-    ['laptop', DESKTOP],
-    ['projector', { width: 960, height: 540 }],
+    ['phone', PHONE],
+    ['laptop', LAPTOP],
+    ['projector', PROJECTOR],
   ]) {
     for (const scheme of ['light', 'dark']) {
       const where = `${name}, ${scheme}`;
@@ -354,7 +354,7 @@ test('the number revealed stands out on a phone, a laptop and a projector, and w
       assert.ok(look.bold && look.frame >= 2, `${where}: bold and framed`);
       assert.ok(look.gapBefore > 0 && look.gapAfter >= 8, `${where}: ${look.gapBefore}px, ${look.gapAfter}px apart`);
       assert.ok(look.inView, `${where}: in view`);
-      assert.equal(look.hint, viewport.phone ? Words.REVEAL_TAP_HINT : Words.REVEAL_KEY_HINT, `${where}: Enter invited`);
+      assert.equal(look.hint, viewport.phone ? REVEAL_TAP_HINT : REVEAL_KEY_HINT, `${where}: Enter invited`);
       await page.screenshot(path.join(shots, `reveal-${name}-${scheme}.png`));
       // Typed after the number, a line is echoed outside its frame; the
       // console's text, as copied, is the program's and the echo as ever.

@@ -15,8 +15,11 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, test } = require('node:test');
 const { pathToFileURL } = require('node:url');
-const { DESKTOP, PHONE, engines, site, useBrowser } = require('../harness/driver.js');
-const Words = require('../../web/page/words.js');
+const { engines, useBrowser } = require('../harness/driver.js');
+const { KEY_LABELS, REPLAY, TITLE } = require('../harness/page_words.js');
+const { DESKTOP, PHONE, site } = require('../harness/facts.js');
+const { ERROR_CUE } = require('../../web/page/words.js');
+const { GAME_OVER, STOPPED_ON_ERROR } = require('../../web/page/run/words.js');
 const {
   ANSWER_HINT,
   CLOSING,
@@ -94,7 +97,7 @@ const cases = [
     async run({ engine, open }) {
       const page = await open();
       const head = await page.evaluate(() => [document.title, document.documentElement.lang]);
-      assert.deepEqual(head, ['Le tour des 27 nombres', 'fr']);
+      assert.deepEqual(head, [TITLE, 'fr']);
       await waitForPrompt(page, START);
       const focused = await page.evaluate(() => document.activeElement.id);
       assert.equal(focused, 'typed', 'typing goes to the console');
@@ -121,9 +124,9 @@ const cases = [
       await page.press('Enter');
       await waitForPrompt(page, CLOSING);
       await page.press('Enter');
-      assert.equal(await waitForStatus(page), Words.GAME_OVER, 'in a player\'s words');
+      assert.equal(await waitForStatus(page), GAME_OVER, 'in a player\'s words');
       assert.equal(await exitStatusOf(page), 0, 'the exit status kept');
-      assert.equal(await focusedText(page), 'Rejouer');
+      assert.equal(await focusedText(page), REPLAY);
       const reports = await page.evaluate(() => document.querySelectorAll('#output .stderr').length);
       assert.equal(reports, 0);
     },
@@ -136,7 +139,7 @@ const cases = [
       await page.press('Enter');
       assert.equal(
         await waitForStatus(page),
-        `${Words.STOPPED_ON_ERROR} ${ANSWER_HINT}`,
+        `${STOPPED_ON_ERROR} ${ANSWER_HINT}`,
       );
       assert.equal(await exitStatusOf(page), 1);
 
@@ -151,7 +154,7 @@ const cases = [
       });
       assert.equal(
         report.text,
-        `${Words.ERROR_CUE}\n` + errorReport(INCORRECT_NUMBER),
+        `${ERROR_CUE}\n` + errorReport(INCORRECT_NUMBER),
       );
       assert.equal(report.role, null, 'the page\'s log says it (web/page/speech/spoken.js), not an alert');
       assert.notEqual(report.color, report.outputColor);
@@ -171,7 +174,7 @@ const cases = [
       });
       const page = await open(undefined, DESKTOP, { prepare: aborting });
       assert.equal(await waitForExit(page), 1);
-      assert.equal(await focusedText(page), 'Rejouer');
+      assert.equal(await focusedText(page), REPLAY);
     },
   },
   {
@@ -277,7 +280,7 @@ const cases = [
           return { label: key.textContent, width, height };
         }),
       );
-      assert.deepEqual(sizes.map((key) => key.label), ['1', '2', '3', 'Entrée']);
+      assert.deepEqual(sizes.map((key) => key.label), KEY_LABELS);
       for (const key of sizes) {
         assert.ok(key.width >= 44 && key.height >= 44, `${key.label} is ${key.width}x${key.height}`);
       }
@@ -350,7 +353,7 @@ const cases = [
       const page = await open();
       await waitForPrompt(page, START);
       for (let i = 0; i < 4; i++) await page.press('Tab');
-      assert.equal(await focusedText(page), 'Entrée');
+      assert.equal(await focusedText(page), KEY_LABELS.at(-1));
       await page.press('Enter');
       await waitForPrompt(page, FIRST);
       await page.chord('Shift', 'Tab');

@@ -12,8 +12,10 @@ const { random } = require('../harness/random.js');
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
-const { DESKTOP, PHONE, middleOf, useBrowser } = require('../harness/driver.js');
-const Words = require('../../web/page/words.js');
+const { middleOf, useBrowser } = require('../harness/driver.js');
+const { HOW_IT_WORKS, KEY_LABELS, NO_SCRIPT, REPLAY, TYPED_LABEL } = require('../harness/page_words.js');
+const { DESKTOP, PHONE, SIDEWAYS, SMALL_PHONE } = require('../harness/facts.js');
+const { CLICK_HINT, NO_WEBASSEMBLY, TAP_HINT } = require('../../web/page/run/words.js');
 const {
   ANSWER_HINT,
   BANNER_RULE,
@@ -170,7 +172,7 @@ test('the columns are no extra tab stops: the console, then the keys', async (t)
     await page.press('Tab');
     stops.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
   }
-  assert.deepEqual(stops, ['typed', '1', '2', '3', 'Entrée', 'restart', 'practice-open', 'Comment ça marche']);
+  assert.deepEqual(stops, ['typed', ...KEY_LABELS, 'restart', 'practice-open', HOW_IT_WORKS]);
 });
 
 // Until the page's clock has passed the end's guard: keys after it are the
@@ -196,14 +198,14 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   await nextFrame(page);
   assert.equal(await exitStatusOf(page), 0, 'repeats past the guard start nothing');
   assert.ok((await screenText(page)).endsWith(CLOSING + '\n'), 'the end of the run is still shown');
-  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Rejouer');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), REPLAY);
   await page.up('Enter');
 
   // The line is gone: not shown, not in the accessibility tree, takes nothing.
   const line = await page.evaluate(() => document.getElementById('typed').getClientRects().length);
   assert.equal(line, 0, 'the typing line is not on screen');
   const tree = await page.chromium.accessibility.snapshot();
-  assert.ok(!JSON.stringify(tree).includes('Votre saisie'), 'nor heard');
+  assert.ok(!JSON.stringify(tree).includes(TYPED_LABEL), 'nor heard');
   // Another key starts nothing: only Rejouer does, clicked, or with Enter or
   // Space while it has the focus.
   await page.type('x');
@@ -328,7 +330,7 @@ test('the line stays in view when the phone\'s keyboard shrinks the visual viewp
 
 test('without WebAssembly or JavaScript, the page says it cannot run the program', async (t) => {
   let page = await shared.open(t, { prepare: () => delete window.WebAssembly });
-  assert.match(await waitForStatus(page), /Ce navigateur ne peut pas faire tourner le programme/);
+  assert.equal(await waitForStatus(page), NO_WEBASSEMBLY);
   const shown = await page.evaluate(() =>
     ['console', 'keys', 'replay'].filter((id) => document.getElementById(id).getClientRects().length),
   );
@@ -336,8 +338,8 @@ test('without WebAssembly or JavaScript, the page says it cannot run the program
 
   page = await shared.open(t, { setup: (raw) => raw.setJavaScriptEnabled(false) });
   const text = await page.evaluate(() => document.body.innerText);
-  assert.match(text, /n’exécute pas JavaScript : le programme ne peut\s+pas y tourner/);
-  assert.doesNotMatch(text, /Entrée/, 'no keys that do nothing');
+  assert.ok(text.replace(/\s+/g, ' ').includes(NO_SCRIPT), text);
+  assert.ok(!text.includes(KEY_LABELS.at(-1)), 'no keys that do nothing');
 });
 
 test('a copy of the console is the program\'s bytes and the echo, in any layout', async (t) => {
@@ -358,7 +360,7 @@ test('a copy of the console is the program\'s bytes and the echo, in any layout'
         }),
     };
   });
-  for (const viewport of [{ width: 320, height: 640 }, DESKTOP]) {
+  for (const viewport of [{ width: SMALL_PHONE.width, height: SMALL_PHONE.height }, DESKTOP]) {
     const page = await shared.open(t, { viewport, prepare: record });
     await page.chromium.browserContext().overridePermissions(shared.base, ['clipboard-read', 'clipboard-write']);
     await focusTyped(page);
@@ -418,7 +420,7 @@ const promptHint = (page) =>
 
 
 test('a re-prompt shows and says what an answer is, the program\'s bytes and their copy unchanged', async (t) => {
-  for (const viewport of [{ width: 740, height: 360, phone: true }, DESKTOP]) {
+  for (const viewport of [SIDEWAYS, DESKTOP]) {
     const where = `${viewport.width}x${viewport.height}`;
     const page = await shared.open(t, { viewport });
     await page.chromium.browserContext().overridePermissions(shared.base, ['clipboard-read', 'clipboard-write']);
@@ -455,8 +457,8 @@ test('a re-prompt shows and says what an answer is, the program\'s bytes and the
 
 test('the first question of the page, once, says that a column answers a tap, or a click', async (t) => {
   for (const [viewport, words] of [
-    [PHONE, Words.TAP_HINT],
-    [DESKTOP, Words.CLICK_HINT],
+    [PHONE, TAP_HINT],
+    [DESKTOP, CLICK_HINT],
   ]) {
     const page = await shared.open(t, { viewport });
     const press = (selector) => (viewport.phone ? page.chromium.tap(selector) : page.chromium.click(selector));

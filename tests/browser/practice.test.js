@@ -14,14 +14,27 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, test } = require('node:test');
-const { DESKTOP, PHONE, axeViolations, engines, middleOf, site, useBrowser } = require('../harness/driver.js');
+const { axeViolations, engines, middleOf, useBrowser } = require('../harness/driver.js');
+const { DESKTOP, LAPTOP, PHONE, PROJECTOR, SMALL_PHONE: NARROW, site } = require('../harness/facts.js');
 const { CLOSING, answer, playToReveal, waitForPrompt } = require('../harness/game.js');
-const Words = require('../../web/page/practice/words.js');
+const {
+  DEALT,
+  OPENED,
+  arrival,
+  columnSaid,
+  count,
+  guide,
+  hand,
+  nameIt,
+  putBack,
+  refused,
+  says,
+  took,
+  verdict,
+} = require('../../web/page/practice/words.js');
 
 const shots = path.dirname(site);
 const plain = (text) => text.replace(/\s+/g, ' ').trim();
-const PROJECTOR = { width: 960, height: 540 };
-const NARROW = { width: 320, height: 640, phone: true };
 const shared = useBrowser();
 
 // --- What the page shows ----------------------------------------------------------
@@ -155,17 +168,17 @@ for (const engine of engines) {
       await openPractice(page, DESKTOP, { keyboard: true });
       let now = await seen(page);
       const first = said(now.spectator);
-      assert.equal(now.advice, plain(Words.guide(first)));
+      assert.equal(now.advice, plain(guide(first)));
       await page.press(String(first));
       now = await seen(page);
-      assert.equal(now.advice, plain(Words.refused(first, first)), 'its own column first, refused');
-      assert.equal(now.hand, Words.hand([]));
+      assert.equal(now.advice, plain(refused(first, first)), 'its own column first, refused');
+      assert.equal(now.hand, hand([]));
       const other = first === 1 ? 2 : 1;
       await page.press(String(other));
       await page.press(String(other));
-      assert.equal((await seen(page)).hand, Words.hand([]), 'taken, then put back');
+      assert.equal((await seen(page)).hand, hand([]), 'taken, then put back');
       const heard = plain(await allSaid(page));
-      for (const words of [Words.took(other, 0), Words.putBack(other), Words.refused(first, first)]) {
+      for (const words of [took(other, 0), putBack(other), refused(first, first)]) {
         assert.ok(heard.includes(plain(words)), `said: ${words}`);
       }
 
@@ -174,27 +187,27 @@ for (const engine of engines) {
       assert.equal(grids[2][4][answers[2] - 1], secret, 'in the middle of the column named last');
       now = await seen(page);
       assert.equal(now.stage, 'name');
-      assert.equal(now.advice, plain(Words.nameIt(answers[2], true)));
+      assert.equal(now.advice, plain(nameIt(answers[2], true)));
       await tabTo(page, 'practice-answer');
       await page.type(String(secret));
       await page.press('Enter');
       await waitForStage(page, ['over']);
       now = await seen(page);
-      const verdict = Words.verdict({ found: true, secret });
-      assert.equal(plain(await page.evaluate(() => document.querySelector('#practice .verdict').textContent)), plain(verdict));
-      assert.equal(now.tally, plain(Words.count(1, 1)));
+      const found = verdict({ found: true, secret });
+      assert.equal(plain(await page.evaluate(() => document.querySelector('#practice .verdict').textContent)), plain(found));
+      assert.equal(now.tally, plain(count(1, 1)));
       const heardAll = plain(await allSaid(page));
       // Each answer of the spectator, each column taken, the deals, the verdict: in that order.
       // The spectator's column is said with its numbers, for a learner
       // who plays by ear.
-      const answered = (at) => Words.says(answers[at]) + ' ' + Words.columnSaid(answers[at], columnOf(grids[at], answers[at]));
+      const answered = (at) => says(answers[at]) + ' ' + columnSaid(answers[at], columnOf(grids[at], answers[at]));
       const expected = [
         answered(0),
-        ...orderFor(answers[0], 1).map((column, place) => Words.took(column, place)),
-        `${Words.DEALT} ${answered(1)}`,
-        ...orderFor(answers[1], 1).map((column, place) => Words.took(column, place)),
-        `${Words.DEALT} ${answered(2)}`,
-        verdict,
+        ...orderFor(answers[0], 1).map((column, place) => took(column, place)),
+        `${DEALT} ${answered(1)}`,
+        ...orderFor(answers[1], 1).map((column, place) => took(column, place)),
+        `${DEALT} ${answered(2)}`,
+        found,
       ].map(plain);
       let from = 0;
       for (const words of expected) {
@@ -207,11 +220,11 @@ for (const engine of engines) {
 }
 
 test('by mouse, alone: a wrong middle at the 2nd gather, a third gather and the 14th card, told why', async (t) => {
-  const viewport = { width: 1280, height: 800 };
+  const viewport = LAPTOP;
   const page = await shared.open(t, { viewport });
   await openPractice(page, viewport, { way: 'alone' });
   const { grids, answers } = await gather(page, byCell(page, viewport), [1, 0]);
-  assert.equal((await seen(page)).advice, plain(Words.nameIt(answers[2], false)), 'no advice before, only what to do now');
+  assert.equal((await seen(page)).advice, plain(nameIt(answers[2], false)), 'no advice before, only what to do now');
   const secret = theNumber(grids, answers);
   const order = orderFor(answers[2], 1);
   for (const column of order) await byPile(page, viewport)(column);
@@ -225,7 +238,7 @@ test('by mouse, alone: a wrong middle at the 2nd gather, a third gather and the 
   const went = second.indexOf(secret) + 1;
   const text = plain(await page.evaluate(() => document.querySelector('#practice .verdict').textContent));
   const expected = [
-    Words.verdict({ found: false, named: packet[13], secret }),
+    verdict({ found: false, named: packet[13], secret }),
     `Au 2e ramassage, vous avez mis la colonne ${answers[1]}, la mienne, dessus (0)`,
     `a pris la place ${went}`,
     `sur la ligne ${Math.ceil(went / 3)} de la 3e grille`,
@@ -241,7 +254,7 @@ test('by mouse, alone: a wrong middle at the 2nd gather, a third gather and the 
   assert.deepEqual(figures, [true, true, true, true], 'the 2nd grid, its packet, the 3rd grid, the 3rd packet');
   const reason = plain(await page.evaluate(() => [...document.querySelectorAll('#practice .verdict > p')].map((p) => p.textContent).join(' ')));
   assert.ok(plain(await allSaid(page)).endsWith(reason), 'the verdict and its reason said');
-  assert.equal((await seen(page)).tally, plain(Words.count(1, 0)));
+  assert.equal((await seen(page)).tally, plain(count(1, 0)));
   await page.screenshot(path.join(shots, 'practice-wrong-laptop.png'));
 });
 
@@ -251,7 +264,7 @@ test('by taps on a phone: the arrival chosen first, brought there and named', as
   const advice = (await seen(page)).advice;
   const [, kind, value] = /(ligne|place) (\d+)/.exec(advice);
   const target = kind === 'ligne' ? { row: Number(value) } : { place: Number(value) };
-  assert.equal(advice, plain(Words.arrival(target)));
+  assert.equal(advice, plain(arrival(target)));
   const thirds = thirdsTo(target);
   const { grids, answers } = await gather(page, byPile(page, PHONE), thirds, [true, false, true]);
   const secret = theNumber(grids.slice(0, 3), answers.slice(0, 3));
@@ -265,7 +278,7 @@ test('by taps on a phone: the arrival chosen first, brought there and named', as
   }
   await waitForStage(page, ['over']);
   const text = plain(await page.evaluate(() => document.querySelector('#practice .verdict').textContent));
-  assert.equal(text, plain(Words.verdict({ found: true, secret })), JSON.stringify(target));
+  assert.equal(text, plain(verdict({ found: true, secret })), JSON.stringify(target));
 });
 
 test('by taps on a phone, guided: a guided game seen whole', async (t) => {
@@ -383,5 +396,5 @@ test('offered at the start, at the end of a game and at the end of the explanati
   const last = '#explanation > .practice-offer-line .practice-offer';
   await press(page, DESKTOP, last);
   await page.waitFor(() => document.activeElement.id === 'practice');
-  assert.ok(plain(await allSaid(page)).endsWith(plain(Words.OPENED)));
+  assert.ok(plain(await allSaid(page)).endsWith(plain(OPENED)));
 });

@@ -17,7 +17,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 const zlib = require('node:zlib');
 
-const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', '..', 'build-web/site');
+const { site } = require('../harness/facts.js');
 const BUDGET = 57000;
 
 test('the whole site is within 57,000 bytes gzip -9', () => {

@@ -16,16 +16,13 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
-const { PHONE, axeViolations, engines, middleOf, site, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { axeViolations, engines, middleOf, startStaticServer, useBrowser } = require('../harness/driver.js');
+const { LAPTOP, PHONE, site } = require('../harness/facts.js');
 const { START, waitForPrompt } = require('../harness/game.js');
 
-const LAPTOP = { width: 1280, height: 800 };
 // The notice's words and its button's, from index.html, which shows them
 // without the page's script.
-const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
-const notice = /<div id="cannot-start"[^>]*>\s*<p>([^<]+)<\/p>\s*<button[^>]*>([^<]+)<\/button>/.exec(page);
-assert.ok(notice, 'index.html has its notice');
-const [WORDS, AGAIN] = notice.slice(1).map((text) => text.replace(/\s+/g, ' ').trim());
+const { CANNOT_START: WORDS, RELOAD: AGAIN } = require('../harness/page_words.js');
 const script = fs.readdirSync(site).find((name) => /^column-trick\.\w+\.js$/.test(name));
 
 // What each case does to the script in a copy of the site.

@@ -27,6 +27,8 @@
 //                              only Chromium's protocol can do (touch, the
 //                              accessibility tree, installability, offline);
 //                              null in the other engines
+//   puppeteer                  in Chromium and Firefox, the puppeteer Page
+//                              (navigations with their responses)
 //
 // COLUMN_TRICK_ENGINES=chromium,firefox picks some of the engines.
 'use strict';
@@ -41,8 +43,8 @@ const os = require('node:os');
 const path = require('node:path');
 const { closeLaunched } = require('./processes.js');
 const { KEYS, launchWebKit, sleep } = require('./webkit.js');
+const { DESKTOP, FIREFOX, pickEngines, root, site } = require('./facts.js');
 
-const root = path.join(__dirname, '..', '..');
 const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
 const TIMEOUT = 15000;
 
@@ -69,6 +71,7 @@ function puppeteerBrowser(browser, engine, cleanUp) {
       await page.goto(url, { waitUntil: waitUntil || 'load' });
       return {
         chromium: engine.name === 'chromium' ? page : null,
+        puppeteer: page,
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         waitFor: async (fn, arg) =>
           (await page.waitForFunction(fn, { timeout: TIMEOUT }, arg)).jsonValue(),
@@ -111,7 +114,7 @@ async function launchChromium(engine) {
 async function launchFirefox(engine) {
   const browser = await puppeteer.launch({
     browser: 'firefox',
-    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    executablePath: FIREFOX,
     headless: true,
   });
   return puppeteerBrowser(browser, engine, () => {});
@@ -125,7 +128,7 @@ async function launchFirefox(engine) {
 // first in each page; from file:// it starts once the page has loaded, and an
 // error while loading shows there as a page that does not play. In the other
 // engines it adds the loads that the browser refuses before any request (a
-// blocked port).
+// blocked port). In all, what the page's Content-Security-Policy refuses.
 function watchProblems() {
   if (window.__problems) return;
   const problems = [];
@@ -148,6 +151,13 @@ function watchProblems() {
     true,
   );
   window.addEventListener('unhandledrejection', (event) => problems.push(`page error: ${event.reason}`));
+  // Whatever the page's policy refuses, fired at the document or at the
+  // element refused, which bubbles to it.
+  document.addEventListener(
+    'securitypolicyviolation',
+    (event) => problems.push(`policy: ${event.effectiveDirective} refused ${event.blockedURI || 'inline'}`),
+    true,
+  );
 }
 
 function problemsSeen(folder) {
@@ -247,11 +257,8 @@ const all = [
   { name: 'firefox', touch: false, preload: true, scriptedPaste: false, launch: launchFirefox },
   { name: 'webkit', touch: false, preload: false, scriptedPaste: true, launch: launchWebKitEngine },
 ];
-const picked = (process.env.COLUMN_TRICK_ENGINES || '').split(',').filter(Boolean);
-for (const name of picked) {
-  if (!all.some((engine) => engine.name === name)) throw new Error(`no engine named ${name}`);
-}
-const engines = picked.length ? all.filter((engine) => picked.includes(engine.name)) : all;
+const picked = pickEngines(all.map((engine) => engine.name));
+const engines = all.filter((engine) => picked.includes(engine.name));
 for (const engine of all) {
   const launch = engine.launch;
   engine.launch = () => launch(engine);
@@ -259,9 +266,6 @@ for (const engine of all) {
 
 const chromium = all[0];
 
-const site = process.env.COLUMN_TRICK_SITE || path.join(root, 'build-web/site');
-const DESKTOP = { width: 1000, height: 900 };
-const PHONE = { width: 360, height: 740, phone: true };
 
 // One engine's browser and the static server on 127.0.0.1 for the tests of a
 // file (or of a describe block), both stopped after them. open(t, options)
@@ -284,6 +288,9 @@ function useBrowser(engine = chromium) {
     }
   });
   shared.open = async (t, options = {}) => {
+    // A screen named but undefined (imported from where it is not) would
+    // silently test the desktop instead.
+    if ('viewport' in options && !options.viewport) throw new Error('open: no viewport given (the screens: facts.js)');
     const url = options.url || shared.base + 'index.html';
     const page = await shared.browser.open(url, options.viewport || DESKTOP, options);
     t.after(async () => {
@@ -338,4 +345,4 @@ const middleOf = (page, selector, at = 0) =>
     at,
   );
 
-module.exports = { DESKTOP, PHONE, axeViolations, chromium, engines, middleOf, site, startStaticServer, useBrowser };
+module.exports = { axeViolations, chromium, engines, middleOf, startStaticServer, useBrowser };

@@ -9,9 +9,9 @@ const { random } = require('./random.js');
 
 const assert = require('node:assert/strict');
 const Output = require('../../web/page/game/program_output.js');
-const Words = require('../../web/page/words.js');
+const { ANSWER_HINT } = require('../../web/page/run/words.js');
 // The tests' own reading of grids, shared with the page's unit tests.
-const { columnOf, escapeRegExp, gatheredOrder, gridRows, lastGrid } = require('../../web/page/game/testing.js');
+const { columnOf, escapeRegExp, gatheredOrder, gridRows, lastGrid } = require('./page_testing.mjs');
 
 // The console's text as a copy gives it: what the program wrote and what was
 // echoed, without the page's own labels (the grids' column headers).
@@ -164,7 +164,7 @@ async function waitForExit(page) {
 
 module.exports = {
   ...Output,
-  ANSWER_HINT: Words.ANSWER_HINT,
+  ANSWER_HINT,
   escapeRegExp,
   REVEALED,
   answer,

@@ -7,6 +7,7 @@
 const { spawn } = require('node:child_process');
 const path = require('node:path');
 const { createRequire } = require('node:module');
+const { CHROMIUM } = require('./facts.js');
 const { endProcess } = require('./processes.js');
 
 const puppeteer = createRequire(path.join(__dirname, '..', '..', 'web', 'package.json'))('puppeteer-core');
@@ -15,7 +16,7 @@ const puppeteer = createRequire(path.join(__dirname, '..', '..', 'web', 'package
 // sync, QUIC probes), so that the only requests are the page's.
 function launchChromium(userDataDir) {
   return puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    executablePath: CHROMIUM,
     headless: true,
     userDataDir,
     args: [

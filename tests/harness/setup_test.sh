@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# tests/harness/setup and tests/harness/part on a machine that lacks things: a PATH that holds
+# tools/setup and tests/harness/part on a machine that lacks things: a PATH that holds
 # only the basic tools, and stand-ins for apt-get, sudo, npm and id that log
 # what they are asked, so that nothing is installed for real.
 #
@@ -15,8 +15,9 @@ trap 'rm -rf "$work"' EXIT
 
 tree="$work/tree"
 bin="$work/bin"
-mkdir -p "$tree/tests/harness" "$bin"
-cp "$sources/tests/harness/setup" "$sources/tests/harness/part" "$tree/tests/harness/"
+mkdir -p "$tree/tools" "$tree/tests/harness" "$bin"
+cp "$sources/tools/setup" "$tree/tools/"
+cp "$sources/tests/harness/part" "$tree/tests/harness/"
 for tool in bash env awk sed sort xargs tr dirname echo cat mkdir touch true; do
   ln -s "$(type -P "$tool")" "$bin/$tool"
 done
@@ -34,13 +35,14 @@ stand_in uname 'echo "$FAKE_UNAME"'
 stand_in id 'echo "$FAKE_UID"'
 stand_in npm 'echo "npm $* in ${PWD##*/}" >>"$LOG"; mkdir -p node_modules; touch node_modules/.package-lock.json'
 
-# Runs tests/harness/setup or tests/harness/part (or make) in the tree with only $bin on the
+# Runs tools/setup or tests/harness/part (or make) in the tree with only $bin on the
 # PATH, on Debian unless $os_release (the lines of /etc/os-release, or "none")
 # and $kernel (what uname says, Linux by default) tell another system.
 run() {
   local script=$1 command
   shift
   command=("$tree/tests/harness/$script")
+  [ "$script" != setup ] || command=("$tree/tools/setup")
   [ "$script" != make ] || command=(make -C "$tree" --no-print-directory)
   : >"$work/log"
   if [ "${os_release:-}" != none ]; then
@@ -208,7 +210,7 @@ runs_elsewhere_with_what_is_there() {
   os_release=ID=fedora run setup run && [ ! -s "$work/out" ] || status=1
   os_release=ID=fedora run part run -- touch "$work/ran" && [ -e "$work/ran" ] || status=1
   os_release=ID=fedora run part lint -- true &&
-    grep -q '^skip lint: missing .*clang-tidy cppcheck (tests/harness/setup lint tells how' "$work/out" || status=1
+    grep -q '^skip lint: missing .*clang-tidy cppcheck (tools/setup lint tells how' "$work/out" || status=1
   rm -f "$bin/make" "$bin/cmake" "$bin/c++" "$work/ran"
   return "$status"
 }

@@ -12,6 +12,7 @@ const { createRequire } = require('node:module');
 const os = require('node:os');
 const path = require('node:path');
 const { setTimeout: sleep } = require('node:timers/promises');
+const { miniBrowser } = require('./facts.js');
 const { stopAll, supervised } = require('./processes.js');
 
 const fromWeb = createRequire(path.join(__dirname, '..', '..', 'web', 'package.json'));
@@ -19,16 +20,6 @@ const { Capabilities, Key, WebDriver } = fromWeb('selenium-webdriver');
 const { Executor, HttpClient } = fromWeb('selenium-webdriver/http');
 const { waitForServer } = fromWeb('selenium-webdriver/http/util');
 const { findFreePort } = fromWeb('selenium-webdriver/net/portprober');
-
-// Debian ships MiniBrowser, in libwebkit2gtk-4.1-0, under the multiarch
-// folder of the machine.
-function miniBrowser() {
-  for (const folder of fs.readdirSync('/usr/lib')) {
-    const binary = path.join('/usr/lib', folder, 'webkit2gtk-4.1/MiniBrowser');
-    if (fs.existsSync(binary)) return binary;
-  }
-  throw new Error('no MiniBrowser under /usr/lib/*/webkit2gtk-4.1 (Debian: libwebkit2gtk-4.1-0)');
-}
 
 // MiniBrowser's toolbar keeps its window wider than a phone; shrunk to
 // nothing, it lets the page's viewport go down to 360 CSS px.
@@ -129,7 +120,7 @@ async function launchWebKit() {
     await waitForServer(base, 10000, service.exited).catch((error) => {
       throw error instanceof Error ? error : new Error('WebKitWebDriver stopped at start');
     });
-    const browser = { binary: process.env.MINIBROWSER || miniBrowser(), args: ['--automation'] };
+    const browser = { binary: miniBrowser(), args: ['--automation'] };
     const capabilities = new Capabilities({ 'webkitgtk:browserOptions': browser });
     const driver = WebDriver.createSession(new DriverExecutor(new HttpClient(base), service.exited), capabilities);
     await driver.getSession();

@@ -70,6 +70,26 @@ verbose_shows_the_build() {
 }
 check "make run V=1: the commands and the build's output, then the game" verbose_shows_the_build
 
+# make run's program hardened as the package is: its objects call the stack
+# protector's check, and the program is position-independent (its ELF type
+# DYN) when this compiler links a static one so. Release strips the
+# program, and the static C library brings its own protected functions:
+# only the objects say whether the game's code is protected.
+make_run_is_hardened() {
+  local objects undefined
+  objects=$(find "$tree/build-release/CMakeFiles" -name '*.o' -path '*column[-_]trick*')
+  [ -n "$objects" ] || { echo "no objects"; return 1; }
+  # shellcheck disable=SC2086
+  undefined=$(nm -u $objects)
+  grep -qE ' __stack_chk_fail(_local)?$' <<<"$undefined" || { echo "no stack protector"; return 1; }
+  printf '#include <cstdio>\nint main() { std::puts("1"); }\n' >"$work/probe.cc"
+  if "$compiler" -fPIE -static-pie -o "$work/probe" "$work/probe.cc" 2>/dev/null; then
+    LC_ALL=C readelf -h "$tree/build-release/column-trick" | grep -qE '^ *Type: *DYN ' ||
+      { readelf -h "$tree/build-release/column-trick" | grep Type; return 1; }
+  fi
+}
+check "make run's program: a stack protector, position-independent" make_run_is_hardened
+
 # The game's status is make's: make says only its own line after the report.
 fails_as_the_game_does() {
   local report=$'Exception EInOutError dans le module column-trick dans 00401201.\r\nSaisie numerique incorrecte.\r\n\r\n'

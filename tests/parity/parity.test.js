@@ -13,13 +13,9 @@ const path = require('node:path');
 const test = require('node:test');
 const { INCORRECT_NUMBER, errorReport } = require('../../web/page/game/program_output.js');
 
-const root = path.join(__dirname, '..', '..');
-const native =
-  process.env.COLUMN_TRICK_NATIVE || path.join(root, 'build-test/tests/zero-deal/column-trick');
-const wasm =
-  process.env.COLUMN_TRICK_WASM || path.join(root, 'build-web/zero-deal/column-trick.js');
+const { nativeProgram: native, root, transcriptPath, wasmProgram: wasm } = require('../harness/facts.js');
 
-const transcript = (name) => fs.readFileSync(path.join(root, 'tests/native/data', name));
+const transcript = (name) => fs.readFileSync(transcriptPath(name));
 
 // The inputs of the stored transcripts and of the dialogue's unit tests: whole
 // runs, re-prompts, each failure and end of input at every kind of wait.

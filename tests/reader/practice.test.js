@@ -15,13 +15,22 @@ const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 const Output = require('../../web/page/game/program_output.js');
 const { utterance } = require('../../web/page/speech/spoken.js');
-const Words = require('../../web/page/practice/words.js');
+const {
+  ANSWER_LABEL,
+  DEALT,
+  NEW_ROUND,
+  OFFER,
+  OPENED,
+  pile,
+  took,
+  verdict,
+} = require('../../web/page/practice/words.js');
 const { startReader } = require('./session.js');
 
-const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', '..', 'build-web/site');
+const { pickEngines, site } = require('../harness/facts.js');
+
 const page = pathToFileURL(path.join(site, 'index.html')).href;
-const picked = (process.env.COLUMN_TRICK_ENGINES || '').split(',').filter(Boolean);
-const engines = ['firefox', 'chromium'].filter((engine) => !picked.length || picked.includes(engine));
+const engines = pickEngines(['firefox', 'chromium']);
 
 const plain = (text) => text.replace(/\s+/g, ' ').trim();
 // The spectator's answer as said: its column and the column's numbers.
@@ -55,9 +64,9 @@ for (const engine of engines) {
     };
 
     await hear(utterance(Output.START), 'the page’s first words', 0);
-    await tabTo(Words.OFFER);
-    await key('Return', Words.OPENED, 'the section opened');
-    await tabTo(Words.NEW_ROUND);
+    await tabTo(OFFER);
+    await key('Return', OPENED, 'the section opened');
+    await tabTo(NEW_ROUND);
     let answered = ANSWERED.exec(plain((await key('Return', ANSWERED, 'the first answer')).text));
     const heard = [];
     let focused = 0;
@@ -67,13 +76,13 @@ for (const engine of engines) {
       const others = [1, 2, 3].filter((other) => other !== column);
       for (const [place, take] of [others[0], column, others[1]].entries()) {
         // The pile's button, by Tab or Shift+Tab from the one focused.
-        if (focused === 0) await tabTo(Words.pile(1)).then(() => (focused = 1));
+        if (focused === 0) await tabTo(pile(1)).then(() => (focused = 1));
         while (focused !== take) {
           const forward = take > focused;
           focused += forward ? 1 : -1;
-          await key(forward ? 'Tab' : 'shift+Tab', Words.pile(focused), Words.pile(focused));
+          await key(forward ? 'Tab' : 'shift+Tab', pile(focused), pile(focused));
         }
-        const done = place === 2 ? ANSWERED : Words.took(take, place);
+        const done = place === 2 ? ANSWERED : took(take, place);
         const { text } = await key('Return', done, place === 2 ? 'the deal and the next answer' : `column ${take} taken`);
         if (place === 2) answered = ANSWERED.exec(plain(text));
       }
@@ -81,13 +90,13 @@ for (const engine of engines) {
     heard.push(answered[2].split(', ').map(Number));
     const [secret, ...more] = heard.reduce((kept, column) => kept.filter((number) => column.includes(number)));
     assert.deepEqual(more, [], 'one number left by the three columns heard');
-    await tabTo(plain(Words.ANSWER_LABEL).replace(/ :$/, ''));
+    await tabTo(plain(ANSWER_LABEL).replace(/ :$/, ''));
     const from = reader.mark();
     await reader.type(String(secret));
     await reader.key('Return');
-    await hear(Words.verdict({ found: true, secret }), 'the verdict', from);
+    await hear(verdict({ found: true, secret }), 'the verdict', from);
 
     const all = plain(reader.speech.texts().join('\n'));
-    for (const words of [Words.took(1, 0), Words.DEALT]) assert.ok(all.includes(plain(words)), words);
+    for (const words of [took(1, 0), DEALT]) assert.ok(all.includes(plain(words)), words);
   });
 }

@@ -24,27 +24,43 @@ const { pathToFileURL } = require('node:url');
 const Output = require('../../web/page/game/program_output.js');
 const { ANSWER_HINT, escapeRegExp: escape } = require('../harness/game.js');
 const { utterance } = require('../../web/page/speech/spoken.js');
-const Words = require('../../web/page/words.js');
+const { ERROR_CUE, columnName } = require('../../web/page/words.js');
+const { GAME_OVER, REVEAL_KEY_HINT, STOPPED_ON_ERROR } = require('../../web/page/run/words.js');
+const {
+  ARRIVAL_WORDS,
+  CARDS_WORDS,
+  EXPLANATION_ARRIVED,
+  EXPLANATION_TITLE,
+  NEXT,
+  SHOW_ALL,
+  arrivalSentence,
+  stepHeading,
+  stepSaid,
+  stepWords,
+  whatIfSentence,
+  whatIfWords,
+} = require('../../web/page/explain/words.js');
+const { pickEngines, site } = require('../harness/facts.js');
+const { CANNOT_START, CONSOLE_LABEL } = require('../harness/page_words.js');
+const { STEPS, stepNumber } = require('../harness/steps.js');
 const { startReader } = require('./session.js');
 
 
-const site = process.env.COLUMN_TRICK_SITE || path.join(__dirname, '..', '..', 'build-web/site');
 const page = pathToFileURL(path.join(site, 'index.html')).href;
-const picked = (process.env.COLUMN_TRICK_ENGINES || '').split(',').filter(Boolean);
-const engines = ['firefox', 'chromium'].filter((engine) => !picked.length || picked.includes(engine));
+const engines = pickEngines(['firefox', 'chromium']);
 
 // The program's lines as the page says them: without the " :" of a prompt.
 const START = utterance(Output.START);
 const NINE = '((?:\\d\\d, ){8}\\d\\d)';
 const QUESTION = `(${[Output.FIRST, Output.LATER].map((line) => escape(utterance(line))).join('|')})`;
-const GRID = new RegExp([1, 2, 3].map((column) => `${Words.columnName(column)} : ${NINE}\\. `).join('') + QUESTION);
+const GRID = new RegExp([1, 2, 3].map((column) => `${columnName(column)} : ${NINE}\\. `).join('') + QUESTION);
 const REPROMPT = utterance(Output.REPROMPT);
 const REVEAL = new RegExp(escape(Output.REVEAL) + '(\\d+)');
-const EXPLAINED = Words.EXPLANATION_ARRIVED;
+const EXPLAINED = EXPLANATION_ARRIVED;
 const CLOSING = utterance(Output.CLOSING);
-const ENDED = Words.GAME_OVER;
-const REPORT = `${Words.ERROR_CUE} ` + Output.errorReport(Output.INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
-const FAILED = `${Words.STOPPED_ON_ERROR} ${ANSWER_HINT}`;
+const ENDED = GAME_OVER;
+const REPORT = `${ERROR_CUE} ` + Output.errorReport(Output.INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
+const FAILED = `${STOPPED_ON_ERROR} ${ANSWER_HINT}`;
 
 // A grid as Orca read it: its three columns of numbers, and the words said.
 function heardGrid(text) {
@@ -68,11 +84,11 @@ function assertHeard(utterances, expected) {
     assert.ok(at > after, `heard in order: ${words}\n--- heard:\n${heard}`);
     after = at;
   }
-  const grids = expected.filter(([words]) => words.startsWith(`${Words.columnName(1)} :`));
+  const grids = expected.filter(([words]) => words.startsWith(`${columnName(1)} :`));
   const columnsHeard = grids.reduce((sum, [, times = 1]) => sum + 3 * times, 0);
   assert.equal(count(heard, 'Colonne'), columnsHeard, 'a column named only in its grid');
   assert.deepEqual(utterances.filter((text) => /^\s*\d\d\s*$/.test(text)), [], 'no number on its own');
-  assert.equal(count(heard, 'Console du tour'), 0, 'the console itself is not read');
+  assert.equal(count(heard, CONSOLE_LABEL), 0, 'the console itself is not read');
 }
 
 // Starts Orca and the engine on the page (or at url) for one test, until
@@ -135,7 +151,7 @@ for (const engine of engines) {
       [third],
       [utterance(Output.REVEAL + chosen)],
       [EXPLAINED],
-      [Words.REVEAL_KEY_HINT],
+      [REVEAL_KEY_HINT],
       [CLOSING],
       [ENDED],
     ]);
@@ -168,71 +184,72 @@ for (const engine of engines) {
       }
       assert.fail(`no ${words} within 10 tabs`);
     };
-    await tabTo(`${Words.EXPLANATION_TITLE} link`);
-    await hear(`${Words.EXPLANATION_TITLE} region`, 'the section, taken there', await answer(''));
-    await tabTo(`${Words.NEXT} push button`);
-    // Each step on Suivant: its heading and the start of its words, the
-    // column named 2 at each answer.
-    const { STEP_TITLES: titles, stepWords } = Words;
-    const words = [
-      stepWords.firstGather(2),
-      stepWords.secondGrid(2),
-      stepWords.secondGather(2),
-      stepWords.thirdGrid(2, 0),
-      stepWords.yourNumber,
-      stepWords.threeQuestions,
-      stepWords.whyRow5(0, 5),
-      stepWords.base3,
-      Words.whatIfWords(0),
-      Words.CARDS_WORDS,
-      Words.ARRIVAL_WORDS,
-    ];
-    const stepStart = (step, said) => {
-      const heading = Words.stepHeading(step, titles.length, titles[step - 1]);
-      return Words.stepSaid(heading, said).slice(0, heading.length + 30);
+    await tabTo(`${EXPLANATION_TITLE} link`);
+    await hear(`${EXPLANATION_TITLE} region`, 'the section, taken there', await answer(''));
+    await tabTo(`${NEXT} push button`);
+    // Each step on Suivant, as the page lists them: its heading and the
+    // start of its words, the column named 2 at each answer. Every step
+    // after the first is heard, so a step added to the list without its
+    // words here fails this walk rather than ending it early.
+    const words = {
+      'first-gather': stepWords.firstGather(2),
+      'second-grid': stepWords.secondGrid(2),
+      'second-gather': stepWords.secondGather(2),
+      'third-grid': stepWords.thirdGrid(2, 0),
+      'your-number': stepWords.yourNumber,
+      'three-questions': stepWords.threeQuestions,
+      'why-row-5': stepWords.whyRow5(0, 5),
+      'base-3': stepWords.base3,
+      'what-if': whatIfWords(0),
+      cards: CARDS_WORDS,
+      arrival: ARRIVAL_WORDS,
     };
-    const WHAT_IF = 10;
-    for (const [at, said] of words.slice(0, WHAT_IF - 1).entries()) {
-      await hear(stepStart(at + 2, said), `step ${at + 2}`, await answer(''));
-    }
+    const walked = STEPS.slice(1).map(({ id }) => id);
+    assert.deepEqual(Object.keys(words).sort(), [...walked].sort(), 'the words of each step after the first');
+    const stepStart = (step) => {
+      const { id, title } = STEPS[step - 1];
+      const heading = stepHeading(step, STEPS.length, title);
+      return stepSaid(heading, words[id]).slice(0, heading.length + 30);
+    };
+    const WHAT_IF = stepNumber('what-if');
+    for (let step = 2; step <= WHAT_IF; step++) await hear(stepStart(step), `step ${step}`, await answer(''));
 
     // A sentence of the page with its numbers (which this test does not
     // follow) as any number.
     const anyNumber = (sentence) => new RegExp(escape(sentence).replace(/@/g, '\\d+'));
 
     // On the first gather's choice, Orca's focus mode, then the arrow.
-    await tabTo(Words.SHOW_ALL);
+    await tabTo(SHOW_ALL);
     await tabTo('radio button');
     let from = reader.mark();
     await reader.key('Insert+a');
     await hear('Focus mode', 'focus mode', from);
     from = reader.mark();
     await reader.key('Down');
-    const bottomThenMiddle = Words.whatIfSentence({ places: [2, 1], number: '@', row: 6, readRow: 5, named: '@' });
+    const bottomThenMiddle = whatIfSentence({ places: [2, 1], number: '@', row: 6, readRow: 5, named: '@' });
     await hear(anyNumber(bottomThenMiddle), 'the replay with the named column at the bottom first', from);
 
     // Back to Suivant, on to the arrival, and the list of arrivals: the
     // 6th row, one down from the program's 5th.
-    for (const button of [Words.SHOW_ALL, Words.NEXT]) {
+    for (const button of [SHOW_ALL, NEXT]) {
       from = reader.mark();
       await reader.key('Shift+Tab');
       await hear(`${button} `, button, from);
     }
-    for (const [at, said] of words.slice(WHAT_IF - 1).entries()) {
-      await hear(stepStart(WHAT_IF + at + 1, said), `step ${WHAT_IF + at + 1}`, await answer(''));
+    for (let step = WHAT_IF + 1; step <= STEPS.length; step++) {
+      await hear(stepStart(step), `step ${step}`, await answer(''));
     }
-    await tabTo(Words.SHOW_ALL);
+    await tabTo(SHOW_ALL);
     await tabTo('combo box');
     from = reader.mark();
     await reader.key('Down');
-    const sixthRow = Words.arrivalSentence({ row: 6 }, [2, 1], { number: '@', landed: 6 });
+    const sixthRow = arrivalSentence({ row: 6 }, [2, 1], { number: '@', landed: 6 });
     await hear(anyNumber(sixthRow), 'the arrival chosen: the 6th row', from);
   });
 
   // The notice's words as index.html holds them, shown without the script.
   test(`${engine}: a page whose program is missing says that the trick cannot start`, async (t) => {
-    const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
-    const notice = /<div id="cannot-start"[^>]*>\s*<p>([^<]+)<\/p>/.exec(html)[1].replace(/\s+/g, ' ').trim();
+    const notice = CANNOT_START;
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'column-trick-reader-site-'));
     t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
     fs.cpSync(site, folder, { recursive: true });

@@ -20,6 +20,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { promisify } = require('node:util');
+const { CHROMIUM, FIREFOX } = require('../harness/facts.js');
+const { TITLE } = require('../harness/page_words.js');
 const { ending, stopAll, supervised } = require('../harness/processes.js');
 
 const START_TIMEOUT = 60000;
@@ -189,13 +191,11 @@ function browserCommand(engine, url, dir) {
       ([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});`,
     );
     fs.writeFileSync(path.join(profile, 'user.js'), prefs.join('\n') + '\n');
-    const command = process.env.FIREFOX || '/usr/bin/firefox-esr';
-    return [command, ['--no-remote', '--new-instance', '--profile', profile, url]];
+    return [FIREFOX, ['--no-remote', '--new-instance', '--profile', profile, url]];
   }
   if (engine === 'chromium') {
-    const command = process.env.CHROMIUM || '/usr/bin/chromium';
     return [
-      command,
+      CHROMIUM,
       [
         `--user-data-dir=${path.join(dir, 'chromium')}`,
         '--force-renderer-accessibility',
@@ -323,7 +323,7 @@ async function startReader(engine, url, { debugLog } = {}) {
     // short-lived ones): then it looks again.
     await until(
       async () => {
-        const title = 'Le tour des 27 nombres';
+        const title = TITLE;
         await xdo('search', '--sync', '--onlyvisible', '--name', title, 'windowactivate', '--sync');
         return true;
       },

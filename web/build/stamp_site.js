@@ -3,7 +3,9 @@
 // page only ever asks for the files of its own build, however late it asks
 // and whoever answers. Then the service worker is written from its
 // template: the site's files, each with its hash, which the worker checks as
-// it keeps them, and a cache name drawn from them all.
+// it keeps them, and a cache name drawn from them all. The page gets its
+// Content-Security-Policy last, once its inline script holds its final
+// names: the hashes of its inline script and style, byte for byte.
 //
 //   node stamp_site.js SITE TEMPLATE FILE...
 //
@@ -36,7 +38,7 @@ const stamped = files.map((name) => {
   page = page.replace(asked, named);
   return named;
 });
-fs.writeFileSync(inSite('index.html'), page);
+fs.writeFileSync(inSite('index.html'), withPolicy(page));
 
 const entries = stamped.map((name) => `${name} sha256-${digest(fs.readFileSync(inSite(name)), 'base64')}`);
 const worker = fs.readFileSync(template, 'utf8');
@@ -45,3 +47,28 @@ fs.writeFileSync(
   inSite('service-worker.js'),
   worker.replace('@SITE_FILES@', entries.join(',')).replace('@CONTENT_HASH@', content),
 );
+
+// The page's policy, first in its head so that it holds for all that follows
+// (a policy from a server would not reach the players whom the service
+// worker answers from its cache): the page's own files, its one inline
+// script and its one inline style (in <noscript>) by their hashes, and
+// nothing else. doc/navigateur.md says why each directive is there.
+function withPolicy(html) {
+  const hashes = (tag) =>
+    [...html.matchAll(new RegExp(`<${tag}>([^]*?)</${tag}>`, 'g'))].map(
+      ([, body]) => `'sha256-${digest(body, 'base64')}'`,
+    );
+  const policy = [
+    "default-src 'none'",
+    ["script-src 'self'", ...hashes('script'), "'wasm-unsafe-eval'"].join(' '),
+    ["style-src 'self'", ...hashes('style')].join(' '),
+    "img-src 'self'",
+    "manifest-src 'self'",
+    "worker-src 'self'",
+    "base-uri 'none'",
+    "form-action 'none'",
+  ].join('; ');
+  const meta = `<meta http-equiv="Content-Security-Policy" content="${policy}">`;
+  const unset = html.replace(/\n?\s*<meta http-equiv="Content-Security-Policy"[^>]*>/, '');
+  return unset.replace(/<head>/, `<head>\n  ${meta}`);
+}

@@ -1,6 +1,6 @@
 // The program in the page: its deal seeded from the browser's entropy.
 #include "web/door/entropy_random.h"
-#include "web/door/web_program.h"
+#include "web/door/program.h"
 
 int main() {
   column_trick::TEntropySeededRandom random;

@@ -48,19 +48,26 @@ self.addEventListener('activate', (event) => {
 });
 
 // This build's file first: an older build's is asked for only by its own
-// pages, by a name that no other build has.
-async function answer(request) {
+// pages, by a name that no other build has. The site's folder address is
+// its page.
+async function answer(request, ownFolder) {
   for (const name of [cacheName, ...(await olderCaches())]) {
     const kept = await (await caches.open(name)).match(request, { ignoreSearch: true });
     if (kept) return kept;
   }
-  const folder = request.mode === 'navigate' && new URL(request.url).pathname.endsWith('/');
-  return (folder && (await (await caches.open(cacheName)).match('index.html'))) || fetch(request);
+  return (ownFolder && (await (await caches.open(cacheName)).match('index.html'))) || fetch(request);
 }
 
+// The site's files are all in its folder, none in a folder under it: what is
+// under it, as what is beside it, is another app's or none, and the worker
+// leaves it to the network as if it were not there.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(answer(event.request));
+  const url = new URL(event.request.url);
+  const path = url.origin + url.pathname;
+  if (path.startsWith(scope) && !path.slice(scope.length).includes('/')) {
+    event.respondWith(answer(event.request, event.request.mode === 'navigate' && path === scope));
+  }
   if (event.request.mode === 'navigate') freshPages.add(event.resultingClientId);
   else event.waitUntil(dropOlderCaches());
 });

@@ -3,8 +3,8 @@
 // grids before the newest muted. Any other node appended to the output
 // (append) ends the block it would have gone on.
 import * as Output from '../game/program_output.js';
-import * as Words from '../words.js';
 import { bannerLineMarkup, gridHeadMarkup, gridRowMarkup } from './markup.js';
+import { gridName } from './words.js';
 
 export class Blocks {
   constructor(output) {
@@ -54,7 +54,7 @@ export class Blocks {
       if (this.newestGrid) this.newestGrid.dataset.past = '';
       const grid = (this.newestGrid = this.block = this.open('grid'));
       grid.setAttribute('role', 'table');
-      grid.setAttribute('aria-label', Words.gridName(++this.grids));
+      grid.setAttribute('aria-label', gridName(++this.grids));
       grid.insertAdjacentHTML('beforeend', gridHeadMarkup());
       this.rowsInGrid = 0;
     }

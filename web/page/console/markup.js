@@ -4,7 +4,7 @@
 // inside is the program's own: spaces that merely centre a line on an
 // 80-column console stay in it, hidden (class pad); the elements marked
 // data-page are the page's own and left out of a copy.
-import * as Words from '../words.js';
+import { ERROR_CUE, columnName } from '../words.js';
 
 export const escapeHtml = (text) =>
   text.replace(/[&<>]/g, (character) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[character]);
@@ -29,9 +29,9 @@ export function gridRowMarkup(shape) {
 
 export function gridHeadMarkup() {
   const heads = [1, 2, 3].map(
-    (column) => `<span role="columnheader" data-column="${column}">${Words.columnName(column)}</span>`,
+    (column) => `<span role="columnheader" data-column="${column}">${columnName(column)}</span>`,
   );
   return `<div class="heads" role="row" data-page="">${heads.join('')}</div>`;
 }
 
-export const errorCueMarkup = () => `<span class="cue" data-page="">${Words.ERROR_CUE}\n</span>`;
+export const errorCueMarkup = () => `<span class="cue" data-page="">${ERROR_CUE}\n</span>`;

@@ -3,13 +3,23 @@
 // then on every step follows it (yours.js), and one sentence says at which
 // answer it left the candidates, or that it is the number revealed.
 import { chosenNumber, follow } from '../game/reading.js';
-import * as Words from '../words.js';
 import { bringIntoView, element } from './dom.js';
+import { smallGrids } from './grid.js';
+import {
+  NOT_A_NUMBER,
+  SEE,
+  YOUR_NUMBER_QUESTION,
+  YOUR_NUMBER_RANGE,
+  followedSentence,
+  gridCaption,
+  stepWords,
+} from './words.js';
+import { marking } from './yours.js';
 
 // What the page says of a number followed through game (follow).
 function sentence(game, { number, places, leftAt }) {
   const at = leftAt < 0 ? null : { named: game.steps[leftAt].named, column: places[leftAt].column };
-  return Words.followedSentence({ number, leftAt, ...at });
+  return followedSentence({ number, leftAt, ...at });
 }
 
 function numberForm() {
@@ -26,21 +36,21 @@ function numberForm() {
   const label = element(
     'label',
     { for: 'your-number' },
-    Words.YOUR_NUMBER_QUESTION,
-    element('span', { class: 'hint' }, Words.YOUR_NUMBER_RANGE),
+    YOUR_NUMBER_QUESTION,
+    element('span', { class: 'hint' }, YOUR_NUMBER_RANGE),
   );
   const form = element(
     'form',
     { class: 'your-number' },
     label,
-    element('span', { class: 'field' }, box, element('button', { type: 'submit' }, Words.SEE)),
+    element('span', { class: 'field' }, box, element('button', { type: 'submit' }, SEE)),
   );
   return { form, box };
 }
 
 // The form beside the grids; pick, the grid to choose the number in;
 // followed, the number followed (yours.js).
-export function answerBlock(game, pick, followed) {
+function answerBlock(game, pick, followed) {
   const { form, box } = numberForm();
   const said = element('p', { class: 'said', role: 'status' });
   const error = element('p', { id: 'your-number-error', class: 'error', role: 'status' });
@@ -61,7 +71,7 @@ export function answerBlock(game, pick, followed) {
     const number = chosenNumber(box.value);
     if (number === null) {
       box.setAttribute('aria-invalid', 'true');
-      error.textContent = Words.NOT_A_NUMBER;
+      error.textContent = NOT_A_NUMBER;
       return;
     }
     give(number);
@@ -76,4 +86,15 @@ export function answerBlock(game, pick, followed) {
   });
 
   return element('div', { class: 'yours-block' }, form, error, said);
+}
+
+// "Si ce n'était pas le vôtre": the game's grids, small, the first to
+// choose a number in, and the form; a step of game and { followed }.
+export function yourNumberStep(game, { followed }) {
+  const grids = smallGrids(
+    game.steps.map((step) => step.grid),
+    (index) => ({ caption: gridCaption(index), named: game.steps[index].named, ringed: game.steps[index].candidates }),
+  );
+  const block = answerBlock(game, grids.firstChild, followed);
+  return { words: element('p', {}, stepWords.yourNumber), parts: [marking(followed, grids), block] };
 }

@@ -4,10 +4,10 @@
 // arrival minus 1 in base 3, the units first: base3.js), replayed on their
 // own first grid (game/replay.js) to show that it arrives there.
 import { replay } from '../game/replay.js';
-import * as Words from '../words.js';
 import { placesFor } from './base3.js';
 import { bringIntoView, element } from './dom.js';
 import { drawLastPacket, drawReplay } from './replay_view.js';
+import { ARRIVAL_LABEL, ARRIVAL_PLACES, ARRIVAL_ROWS, ARRIVAL_WORDS, arrivalOption, arrivalSentence } from './words.js';
 
 const ROWS = 9;
 const PLACES = 27;
@@ -21,15 +21,15 @@ const ARRIVALS = [targets('row', ROWS), targets('place', PLACES)];
 
 function arrivalSelect() {
   const select = element('select', { id: 'arrival' });
-  [Words.ARRIVAL_ROWS, Words.ARRIVAL_PLACES].forEach((label, at) => {
+  [ARRIVAL_ROWS, ARRIVAL_PLACES].forEach((label, at) => {
     const group = element('optgroup', { label });
     for (const { value, target } of ARRIVALS[at]) {
-      group.append(element('option', { value }, Words.arrivalOption(target)));
+      group.append(element('option', { value }, arrivalOption(target)));
     }
     select.append(group);
   });
   select.value = FIRST;
-  const label = element('label', { for: 'arrival' }, Words.ARRIVAL_LABEL);
+  const label = element('label', { for: 'arrival' }, ARRIVAL_LABEL);
   return { select, field: element('p', { class: 'arrival' }, label, select) };
 }
 
@@ -45,7 +45,7 @@ export function arrivalStep(game, { followed, say }) {
     if (target.row) drawReplay(figure, result, number);
     else drawLastPacket(figure, result, number, 'arrival-packet-title');
     const landed = target.row ? result.row : result.place;
-    said.textContent = Words.arrivalSentence(target, places, { number, landed });
+    said.textContent = arrivalSentence(target, places, { number, landed });
   }
   followed.watch(draw);
   select.addEventListener('change', () => {
@@ -53,5 +53,5 @@ export function arrivalStep(game, { followed, say }) {
     say(said.textContent);
     bringIntoView(said);
   });
-  return { words: element('p', {}, Words.ARRIVAL_WORDS), parts: [field, figure, said], kind: 'what-if' };
+  return { words: element('p', {}, ARRIVAL_WORDS), parts: [field, figure, said], kind: 'what-if' };
 }

@@ -3,10 +3,10 @@
 // thirds named and the number followed given its place and the row it
 // falls on. All of it from the game read from the grids (game/reading.js).
 import { follow, placeOf } from '../game/reading.js';
-import * as Words from '../words.js';
 import { element } from './dom.js';
 import { gridTable } from './grid.js';
 import { packetFigure } from './packet.js';
+import { gridCaption, packetCaption, stepWords, yoursInGrid, yoursInPacket } from './words.js';
 import { followedWords, marking } from './yours.js';
 
 const PER_ROW = 3;
@@ -25,35 +25,48 @@ const kept = (game, number, index) => {
   return leftAt < 0 || leftAt > index;
 };
 
-// The steps of the game; followed, the number followed (yours.js).
-export function narrowingSteps(game, followed) {
-  const [first, second, third] = game.steps;
-  const big = (index, band = []) => {
-    const { grid, named, candidates } = game.steps[index];
-    const table = gridTable(grid, { caption: Words.gridCaption(index), named, ringed: candidates, band });
-    return marking(followed, element('div', { class: 'figure' }, table));
-  };
-  const packet = (index) => {
-    const { named, candidates } = game.steps[index];
-    const id = `packet-${index + 1}-title`;
-    const figure = packetFigure(game.packets[index], { caption: Words.packetCaption(index), id, named, candidates });
-    return marking(followed, figure);
-  };
-  const gridWords = (index, words) =>
-    followedWords(followed, (number) => `${words} ${Words.yoursInGrid(number, kept(game, number, index))}`);
-  const packetWords = (index, words) =>
-    followedWords(followed, (number) => `${words} ${Words.yoursInPacket(inPacket(game, index, number))}`);
-  const { stepWords } = Words;
-  const revealed = followedWords(
+// The figures and words of the steps, from game and the number followed
+// (yours.js).
+function bigGrid(game, followed, index, band = []) {
+  const { grid, named, candidates } = game.steps[index];
+  const table = gridTable(grid, { caption: gridCaption(index), named, ringed: candidates, band });
+  return marking(followed, element('div', { class: 'figure' }, table));
+}
+
+function packet(game, followed, index) {
+  const { named, candidates } = game.steps[index];
+  const id = `packet-${index + 1}-title`;
+  const figure = packetFigure(game.packets[index], { caption: packetCaption(index), id, named, candidates });
+  return marking(followed, figure);
+}
+
+const gridWords = (game, followed, index, words) =>
+  followedWords(followed, (number) => `${words} ${yoursInGrid(number, kept(game, number, index))}`);
+const packetWords = (game, followed, index, words) =>
+  followedWords(followed, (number) => `${words} ${yoursInPacket(inPacket(game, index, number))}`);
+
+// The steps, each of game and { followed }, as step_list.js lists them.
+export const firstGridStep = (game, { followed }) => ({
+  words: gridWords(game, followed, 0, stepWords.firstGrid(game.steps[0].named)),
+  parts: [bigGrid(game, followed, 0)],
+});
+export const firstGatherStep = (game, { followed }) => ({
+  words: packetWords(game, followed, 0, stepWords.firstGather(game.steps[0].named)),
+  parts: [packet(game, followed, 0)],
+});
+export const secondGridStep = (game, { followed }) => ({
+  words: gridWords(game, followed, 1, stepWords.secondGrid(game.steps[1].named)),
+  parts: [bigGrid(game, followed, 1, [4, 5, 6])],
+});
+export const secondGatherStep = (game, { followed }) => ({
+  words: packetWords(game, followed, 1, stepWords.secondGather(game.steps[1].named)),
+  parts: [packet(game, followed, 1)],
+});
+export function thirdGridStep(game, { followed }) {
+  const words = followedWords(
     followed,
     (number) =>
-      `${stepWords.thirdGrid(third.named, game.revealed)} ${stepWords.revealedYours(number, game.revealed)}`,
+      `${stepWords.thirdGrid(game.steps[2].named, game.revealed)} ${stepWords.revealedYours(number, game.revealed)}`,
   );
-  return [
-    { words: gridWords(0, stepWords.firstGrid(first.named)), parts: [big(0)] },
-    { words: packetWords(0, stepWords.firstGather(first.named)), parts: [packet(0)] },
-    { words: gridWords(1, stepWords.secondGrid(second.named)), parts: [big(1, [4, 5, 6])] },
-    { words: packetWords(1, stepWords.secondGather(second.named)), parts: [packet(1)] },
-    { words: revealed, parts: [big(2, [5])] },
-  ];
+  return { words, parts: [bigGrid(game, followed, 2, [5])] };
 }

@@ -6,18 +6,31 @@
 // number under "ligne": the two are told apart by their look and by the
 // words above them. The numbers carry data-number, where the number
 // followed is marked (yours.js).
-import * as Words from '../words.js';
+import { columnName } from '../words.js';
 import { element, unseen } from './dom.js';
+import {
+  CANDIDATE,
+  DEALT,
+  GATHERED,
+  NAMED_TAG,
+  PACKET_LEGEND,
+  PLACES,
+  PLACE_WORD,
+  ROW_WORD,
+  SHORT_COLUMN,
+  blockName,
+  rowName,
+} from './words.js';
 
 const PER_ROW = 3;
 
 // A number and its place, read "place 10 : 14, candidat".
 function placed(number, place, candidates) {
   const shown = candidates.has(number)
-    ? [element('span', { class: 'mark' }, String(number)), unseen(Words.CANDIDATE)]
+    ? [element('span', { class: 'mark' }, String(number)), unseen(CANDIDATE)]
     : [String(number)];
   return [
-    element('span', { class: 'place' }, unseen(Words.PLACE_WORD), String(place)),
+    element('span', { class: 'place' }, unseen(PLACE_WORD), String(place)),
     unseen('\u00a0: '),
     element('span', { class: 'number' }, ...shown),
   ];
@@ -33,9 +46,9 @@ function holder(tag, number, candidates) {
 // heard, whole.
 function blockHeading(block, third, named) {
   const seen = element('span', { 'aria-hidden': 'true' });
-  seen.append(element('span', { class: 'third' }, Words.PLACES[third]), `${Words.SHORT_COLUMN}${block.column}`);
-  if (block.column === named) seen.append(element('span', { class: 'tag' }, Words.NAMED_TAG));
-  return element('p', { class: 'block-name' }, seen, unseen(Words.blockName(block, third, named)));
+  seen.append(element('span', { class: 'third' }, PLACES[third]), `${SHORT_COLUMN}${block.column}`);
+  if (block.column === named) seen.append(element('span', { class: 'tag' }, NAMED_TAG));
+  return element('p', { class: 'block-name' }, seen, unseen(blockName(block, third, named)));
 }
 
 function gathered(packet, named, candidates, labelled) {
@@ -51,24 +64,24 @@ function gathered(packet, named, candidates, labelled) {
     const isNamed = block.column === named ? { class: 'named' } : {};
     blocks.append(element('li', isNamed, blockHeading(block, third, named), places));
   });
-  const label = labelled ? [element('p', { class: 'part' }, Words.GATHERED)] : [];
+  const label = labelled ? [element('p', { class: 'part' }, GATHERED)] : [];
   return element('div', { class: 'gathered' }, ...label, blocks);
 }
 
 // Three row groups, one per third: the named column's framed.
 function dealt(packet, named, candidates) {
-  const corner = element('td', {}, element('span', { 'aria-hidden': 'true' }, Words.ROW_WORD));
+  const corner = element('td', {}, element('span', { 'aria-hidden': 'true' }, ROW_WORD));
   const head = element('tr', {}, corner);
   for (let column = 1; column <= PER_ROW; column++) {
-    const short = element('span', { 'aria-hidden': 'true' }, Words.SHORT_COLUMN);
-    head.append(element('th', { scope: 'col' }, unseen(Words.columnName('')), short, String(column)));
+    const short = element('span', { 'aria-hidden': 'true' }, SHORT_COLUMN);
+    head.append(element('th', { scope: 'col' }, unseen(columnName('')), short, String(column)));
   }
-  const table = element('table', { class: 'deal' }, element('caption', {}, Words.DEALT), element('thead', {}, head));
+  const table = element('table', { class: 'deal' }, element('caption', {}, DEALT), element('thead', {}, head));
   for (const block of packet.blocks) {
     const group = element('tbody', block.column === named ? { class: 'named' } : {});
     for (let first = block.from; first <= block.to; first += PER_ROW) {
       const row = (first - 1) / PER_ROW + 1;
-      const rowHeader = element('th', { scope: 'row' }, unseen(Words.rowName('')), String(row));
+      const rowHeader = element('th', { scope: 'row' }, unseen(rowName('')), String(row));
       const line = element('tr', {}, rowHeader);
       for (let place = first; place < first + PER_ROW; place++) {
         const number = packet.numbers[place - 1];
@@ -89,7 +102,7 @@ function dealt(packet, named, candidates) {
 export function packetFigure(packet, { caption, id, named, candidates = [], dealt: deals = true }) {
   const ringed = new Set(candidates);
   const figure = element('figure', { class: 'packet', 'aria-labelledby': id }, element('figcaption', { id }, caption));
-  if (deals) figure.append(element('p', { class: 'legend' }, Words.PACKET_LEGEND));
+  if (deals) figure.append(element('p', { class: 'legend' }, PACKET_LEGEND));
   figure.append(gathered(packet, named, ringed, deals));
   if (deals) figure.append(dealt(packet, named, ringed));
   return figure;

@@ -3,10 +3,10 @@
 // third gather makes of it, as with real cards. The number followed is
 // marked in each; and the number the program would name, reading the 5th
 // row of the column named last.
-import * as Words from '../words.js';
 import { element } from './dom.js';
 import { gridTable, smallGrids } from './grid.js';
 import { packetFigure } from './packet.js';
+import { LAST_PACKET, gridCaption } from './words.js';
 import { markYours } from './yours.js';
 
 export const READ_ROW = 5;
@@ -14,13 +14,13 @@ export const READ_ROW = 5;
 export const namedBy = ({ grids, named }) => grids[2][READ_ROW - 1][named[2] - 1];
 
 const lastGrid = ({ grids, named, row }) =>
-  gridTable(grids[2], { caption: Words.gridCaption(2), named: named[2], band: [row] });
+  gridTable(grids[2], { caption: gridCaption(2), named: named[2], band: [row] });
 
 // into: the element to draw in; result, replay's for number.
 export function drawReplay(into, result, number) {
   into.replaceChildren(
     smallGrids(result.grids, (at) => ({
-      caption: Words.gridCaption(at),
+      caption: gridCaption(at),
       named: result.named[at],
       band: at === 2 ? [result.row] : [],
     })),
@@ -29,7 +29,7 @@ export function drawReplay(into, result, number) {
 }
 
 export function drawLastPacket(into, result, number, id) {
-  const packet = packetFigure(result.packets[2], { caption: Words.LAST_PACKET, id, named: result.named[2], dealt: false });
+  const packet = packetFigure(result.packets[2], { caption: LAST_PACKET, id, named: result.named[2], dealt: false });
   into.replaceChildren(element('div', { class: 'grids last' }, lastGrid(result)), packet);
   markYours(into, number);
 }

@@ -6,9 +6,9 @@
 // ceil(p / 3), column (p - 1) mod 3 + 1.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import * as Testing from '../../../tests/harness/page_testing.mjs';
 import { readGame } from '../game/reading.js';
 import { replay } from '../game/replay.js';
-import * as Testing from '../game/testing.js';
 import { arrivalOf, placesFor } from './base3.js';
 
 const { columnOf, gatheredOrder, gridRows, testAgainstNative, followNumber: follow } = Testing;

@@ -4,8 +4,8 @@
 // named by its heading, and a change of step is said with its words. A
 // presenter's clicker turns them too. "Tout voir" shows them all, to read
 // at leisure; printed, they all show.
-import * as Words from '../words.js';
 import { element } from './dom.js';
+import { NEXT, PREVIOUS, SHOW_ALL, stepHeading, stepSaid } from './words.js';
 
 // The keys a presenter's clicker sends, and the way each turns.
 const TURNS = { ArrowRight: 1, PageDown: 1, ArrowLeft: -1, PageUp: -1 };
@@ -32,13 +32,13 @@ export function stepByStep(steps, frame, say) {
   const total = steps.length;
   const regions = steps.map(({ title, words, parts, kind = '' }, at) => {
     const id = `step-${at + 1}`;
-    const heading = element('h3', { id }, Words.stepHeading(at + 1, total, title));
+    const heading = element('h3', { id }, stepHeading(at + 1, total, title));
     return element('section', { class: `step ${kind}`, 'aria-labelledby': id }, heading, words, ...parts);
   });
   const button = (text, attributes = {}) => element('button', { type: 'button', ...attributes }, text);
-  const previous = button(Words.PREVIOUS);
-  const next = button(Words.NEXT);
-  const whole = button(Words.SHOW_ALL, { 'aria-pressed': 'false' });
+  const previous = button(PREVIOUS);
+  const next = button(NEXT);
+  const whole = button(SHOW_ALL, { 'aria-pressed': 'false' });
   let shown = 0;
 
   // A button at the first or last step keeps the focus, so as not to drop
@@ -54,7 +54,7 @@ export function stepByStep(steps, frame, say) {
     if (at < 0 || at >= total || at === shown) return;
     show(at);
     const region = regions[at];
-    say(Words.stepSaid(region.firstChild.textContent, region.children[1].textContent));
+    say(stepSaid(region.firstChild.textContent, region.children[1].textContent));
     const box = frame.getBoundingClientRect();
     if (box.top < 0 || box.bottom > innerHeight) frame.scrollIntoView({ block: 'start' });
   }

@@ -7,9 +7,9 @@
 // magician with real cards makes, and gives the number's place in the
 // packet. Both steps share the choices, and say what a change gives.
 import { MIDDLE, replay } from '../game/replay.js';
-import * as Words from '../words.js';
 import { bringIntoView, element } from './dom.js';
 import { READ_ROW, drawLastPacket, drawReplay, namedBy } from './replay_view.js';
+import { CARDS_WORDS, GATHERS, PLACES, cardsSentence, whatIfSentence, whatIfWords } from './words.js';
 import { followedWords } from './yours.js';
 
 // The places chosen, one per gather, shared by the steps.
@@ -29,11 +29,11 @@ export function createChoices() {
 // A fieldset for each of the first count gathers, its radios named
 // name-1, name-2…; chose() after a change made here.
 function choiceSets(choices, count, name, chose) {
-  const sets = Words.GATHERS.slice(0, count).map((gather, at) => {
+  const sets = GATHERS.slice(0, count).map((gather, at) => {
     const [ordinal, word] = gather.split(' ');
     const legend = element('legend', {}, ordinal, element('span', { class: 'long' }, ` ${word}`), '\u00a0:');
     const set = element('fieldset', {}, legend);
-    Words.PLACES.forEach((word, place) => {
+    PLACES.forEach((word, place) => {
       const radio = element('input', { type: 'radio', name: `${name}-${at + 1}`, value: word });
       radio.checked = place === choices.places[at];
       radio.addEventListener('change', () => {
@@ -78,16 +78,16 @@ export const whatIfStep = (game, deps) =>
   replayStep(game, deps, {
     count: 2,
     name: 'gather',
-    wordsOf: Words.whatIfWords,
+    wordsOf: whatIfWords,
     draw: drawReplay,
-    sentence: Words.whatIfSentence,
+    sentence: whatIfSentence,
   });
 
 export const cardsStep = (game, deps) =>
   replayStep(game, deps, {
     count: 3,
     name: 'cards-gather',
-    wordsOf: () => Words.CARDS_WORDS,
+    wordsOf: () => CARDS_WORDS,
     draw: (into, result, number) => drawLastPacket(into, result, number, 'cards-packet-title'),
-    sentence: Words.cardsSentence,
+    sentence: cardsSentence,
   });

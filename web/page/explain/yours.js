@@ -2,8 +2,8 @@
 // until the player gives theirs. Every grid and packet of every step marks
 // it the same way, a frame and "vous" under it, and the words that speak of
 // it are drawn anew for it.
-import * as Words from '../words.js';
 import { element, unseen } from './dom.js';
+import { YOURS_SAID, YOURS_WORD } from './words.js';
 
 export function createFollowed(first) {
   let number = first;
@@ -33,8 +33,8 @@ export function markYours(container, number) {
   }
   for (const holder of container.querySelectorAll(`[data-number="${number}"]`)) {
     holder.classList.add('yours');
-    const word = element('span', { class: 'word', 'aria-hidden': 'true' }, Words.YOURS_WORD);
-    holder.append(element('span', { class: 'yours-label' }, word, unseen(Words.YOURS_SAID)));
+    const word = element('span', { class: 'word', 'aria-hidden': 'true' }, YOURS_WORD);
+    holder.append(element('span', { class: 'yours-label' }, word, unseen(YOURS_SAID)));
   }
 }
 

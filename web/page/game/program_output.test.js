@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import * as Output from './program_output.js';
 
-import { nativeProgram as native, testAgainstNative } from './testing.js';
+import { nativeProgram as native, testAgainstNative } from '../../../tests/harness/page_testing.mjs';
 
 // The program's standard output and error for the lines given, line ends as LF.
 function run(input) {

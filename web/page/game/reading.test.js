@@ -4,10 +4,10 @@
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import test from 'node:test';
+import * as Testing from '../../../tests/harness/page_testing.mjs';
+import * as Output from './program_output.js';
 import { chosenNumber, follow, readGame } from './reading.js';
 import { replay } from './replay.js';
-import * as Output from './program_output.js';
-import * as Testing from './testing.js';
 
 // The grids as the tests read them, apart from the page (line ends as LF).
 const { columnOf, gatheredOrder, nativeProgram: native, testAgainstNative } = Testing;

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 import { dealAtRandom } from '../game/gather.js';
 import { createRound } from './round.js';
-import * as Words from './words.js';
+import { stillThere } from './words.js';
 
 // --- The tests' model -----------------------------------------------------------
 const modelGather = (grid, order) => order.flatMap((column) => grid.map((row) => row[column - 1]));
@@ -96,7 +96,7 @@ test('a wrong middle at each gather is told: which gather, the place and row the
         assert.equal(verdict.row, rowIn(grids[2], secret), where);
         assert.equal(verdict.place, packets[2].indexOf(secret) + 1, where);
         // Said as sums that give the model's row and place.
-        const said = Words.stillThere(verdict).replace(/\u00a0/g, ' ');
+        const said = stillThere(verdict).replace(/\u00a0/g, ' ');
         const [row, place] = [...said.matchAll(/1 \+ (\d) \+ 3 × (\d)(?: \+ 9 × (\d))? = (\d+)/g)].map((match) => {
           const [c1, c2, c3, sum] = match.slice(1).map((digits) => Number(digits ?? 0));
           assert.equal(1 + c1 + 3 * c2 + 9 * c3, sum, said);
@@ -116,7 +116,7 @@ test('gathers named wrongly after right gathers: told that the gathers were righ
   assert.equal(verdict.found, false);
   assert.equal(verdict.wrong, null);
   assert.equal(rowIn(grids[2], secret), 5);
-  assert.match(Words.stillThere(verdict).replace(/\u00a0/g, ' '), /^Vos ramassages étaient justes.*ligne 1 \+ 1 \+ 3 × 1 = 5 /u);
+  assert.match(stillThere(verdict).replace(/\u00a0/g, ' '), /^Vos ramassages étaient justes.*ligne 1 \+ 1 \+ 3 × 1 = 5 /u);
 });
 
 // The model's own way to an arrival: every placement tried until the number

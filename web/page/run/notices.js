@@ -4,7 +4,7 @@
 // elements: { hint, status }; deps: { spoken } (speech/spoken.js), modality
 // (console/modality.js).
 import { REPROMPT, revealedNumber } from '../game/program_output.js';
-import * as Words from '../words.js';
+import { ANSWER_HINT, CLICK_HINT, REVEAL_KEY_HINT, REVEAL_TAP_HINT, TAP_HINT } from './words.js';
 
 export function createNotices({ hint, status }, { spoken, modality }) {
   let columnsHinted = false;
@@ -23,11 +23,11 @@ export function createNotices({ hint, status }, { spoken, modality }) {
       let text = '';
       if (lastLine === REPROMPT || revealedNumber(lastLine) !== null) {
         const touch = modality.coarsePointer();
-        text = lastLine === REPROMPT ? Words.ANSWER_HINT : touch ? Words.REVEAL_TAP_HINT : Words.REVEAL_KEY_HINT;
+        text = lastLine === REPROMPT ? ANSWER_HINT : touch ? REVEAL_TAP_HINT : REVEAL_KEY_HINT;
         spoken.say(text);
       } else if (grid && !columnsHinted) {
         columnsHinted = true;
-        text = modality.coarsePointer() ? Words.TAP_HINT : Words.CLICK_HINT;
+        text = modality.coarsePointer() ? TAP_HINT : CLICK_HINT;
       }
       showHint(text);
     },

@@ -9,9 +9,9 @@
 // cannotStart }: cannotStart(), index.html's notice, when a program cannot
 // be compiled or started, as when its script cannot load.
 import { INCORRECT_NUMBER } from '../game/program_output.js';
-import * as Words from '../words.js';
 import { createPacing } from './pacing.js';
 import { Run } from './run.js';
+import { ANSWER_HINT, GAME_OVER, NO_WEBASSEMBLY, RESTART, STOPPED_ON_ERROR } from './words.js';
 
 // Keys pressed this soon after the end do not start another run: they are
 // the tail of the keystroke that ended it, or a double press.
@@ -38,8 +38,8 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
     mark('ended');
     asked.set(null);
     editor.disable();
-    let said = exitStatus === 0 ? Words.GAME_OVER : Words.STOPPED_ON_ERROR;
-    if (run.errors.includes(INCORRECT_NUMBER)) said += ' ' + Words.ANSWER_HINT;
+    let said = exitStatus === 0 ? GAME_OVER : STOPPED_ON_ERROR;
+    if (run.errors.includes(INCORRECT_NUMBER)) said += ' ' + ANSWER_HINT;
     notices.ended(said, exitStatus);
     replay.hidden = false;
     replay.focus({ preventScroll: true });
@@ -51,7 +51,7 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
   function start({ byTouch, opening = null }) {
     if (typeof WebAssembly !== 'object') {
       screen.hidden = keys.hidden = true;
-      notices.ended(Words.NO_WEBASSEMBLY);
+      notices.ended(NO_WEBASSEMBLY);
       return;
     }
     screen.hidden = keys.hidden = false;
@@ -83,7 +83,7 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
   // A new deal at once, the game in play dropped: the program that played
   // it is heard no more. The button stays for the new game, but not the
   // focus, or a key's Enter would deal again instead of starting it.
-  restart.textContent = Words.RESTART;
+  restart.textContent = RESTART;
   restart.addEventListener('click', () => {
     restart.blur();
     start({ byTouch: modality.touched });

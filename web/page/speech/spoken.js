@@ -16,11 +16,11 @@
 // happened: two live regions are read in whatever order the screen reader
 // takes them.
 import * as Output from '../game/program_output.js';
-import * as Words from '../words.js';
+import { ERROR_CUE, columnName } from '../words.js';
 
 function gridWords(rows) {
   const columns = [0, 1, 2].map(
-    (column) => `${Words.columnName(column + 1)} : ${rows.map((row) => row[column]).join(', ')}.`,
+    (column) => `${columnName(column + 1)} : ${rows.map((row) => row[column]).join(', ')}.`,
   );
   return columns.join(' ');
 }
@@ -97,7 +97,7 @@ export function createSpokenLog(log) {
   function errorWrote(text) {
     const words = text.replace(/\s+/g, ' ').trim();
     if (words === '') return;
-    say(report === paragraph && paragraph ? words : `${Words.ERROR_CUE} ${words}`);
+    say(report === paragraph && paragraph ? words : `${ERROR_CUE} ${words}`);
     report = paragraph;
   }
 

@@ -4,10 +4,10 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import test from 'node:test';
+import { escapeRegExp as escape, transcriptPath } from '../../../tests/harness/page_testing.mjs';
 import * as Output from '../game/program_output.js';
-import * as Words from '../words.js';
+import { columnName } from '../words.js';
 import { createSpokenLog, utterance } from './spoken.js';
-import { escapeRegExp as escape, transcriptPath } from '../game/testing.js';
 
 const transcript = fs.readFileSync(transcriptPath('zero_deal_2_2_2.txt'), 'latin1');
 
@@ -31,7 +31,7 @@ const nine = (start, step) =>
   Array.from({ length: 9 }, (_, at) => String(start + at * step).padStart(2, '0')).join(', ');
 
 // A grid as said, its columns' numbers given: each column named, then its nine.
-const grid = (...columns) => columns.map((numbers, at) => `${Words.columnName(at + 1)} : ${numbers}.`).join(' ');
+const grid = (...columns) => columns.map((numbers, at) => `${columnName(at + 1)} : ${numbers}.`).join(' ');
 
 // A prompt as said: without the " :" that ends it for the eye.
 const asked = (prompt) => prompt.replace(/\s*:\s*$/, '');
@@ -48,7 +48,7 @@ test('each write of a game is said as its grid by columns, then its last line', 
       second,
       `${grid(nine(1, 3), nine(2, 3), nine(3, 3))} ${asked(Output.LATER)}`,
     ],
-    [third, new RegExp(`^${escape(Words.columnName(1))} : 01, 10, 19, 02, 11, 20, 03, 12, 21\\. .* ${escape(asked(Output.LATER))}$`)],
+    [third, new RegExp(`^${escape(columnName(1))} : 01, 10, 19, 02, 11, 20, 03, 12, 21\\. .* ${escape(asked(Output.LATER))}$`)],
     [Output.REPROMPT, asked(Output.REPROMPT)],
     [reveal, `${Output.REVEAL}14`.trim()],
     [closing, Output.CLOSING],

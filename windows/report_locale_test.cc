@@ -1,4 +1,4 @@
-#include "windows/win_report_locale.h"
+#include "windows/report_locale.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "web/door/js_stream.h"
+#include "web/door/stream.h"
 
 #include <emscripten.h>
 

@@ -1,4 +1,4 @@
-#include "posix/fd_stream.h"
+#include "posix/stream.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "posix/posix_report_locale.h"
+#include "posix/report_locale.h"
 
 #include <gtest/gtest.h>
 

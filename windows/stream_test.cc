@@ -1,4 +1,4 @@
-#include "windows/win_stream.h"
+#include "windows/stream.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -2,20 +2,15 @@
 // that they check it rather than repeat it: the console program with its deal
 // fixed (1 to 27 in order), which the unit tests hold the page against, and
 // the grids read from a console's text. Used by the unit tests beside the
-// page's modules and by the browser tests' harness; never by the page.
+// page's modules (web/page/) and by the browser tests' harness; never by the
+// page.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import path from 'node:path';
 import { test } from 'node:test';
-import * as Output from './program_output.js';
+import * as Output from '../../web/page/game/program_output.js';
+import { nativeProgram, transcriptPath } from './facts.js';
 
-const sources = path.join(import.meta.dirname, '../../..');
-
-export const nativeProgram =
-  process.env.COLUMN_TRICK_NATIVE || path.join(sources, 'build-test/tests/zero-deal/column-trick');
-
-// The transcripts of the native program's games with the deal fixed.
-export const transcriptPath = (name) => path.join(sources, 'tests/native/data', name);
+export { nativeProgram, transcriptPath };
 
 // As tests/harness/part has it: CI unset, empty, 0 or false is a person's run.
 const underCI = !['', '0', 'false'].includes(process.env.CI || '');

@@ -1,11 +1,11 @@
-#include "posix/posix_program.h"
+#include "posix/program.h"
 
 #include <unistd.h>
 
 #include <csignal>
 
-#include "posix/fd_stream.h"
-#include "posix/posix_report_locale.h"
+#include "posix/report_locale.h"
+#include "posix/stream.h"
 #include "trick/program.h"
 
 namespace column_trick {

@@ -1,4 +1,4 @@
-#include "posix/fd_stream.h"
+#include "posix/stream.h"
 
 #include <poll.h>
 #include <unistd.h>

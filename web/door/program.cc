@@ -1,7 +1,7 @@
-#include "web/door/web_program.h"
+#include "web/door/program.h"
 
 #include "trick/program.h"
-#include "web/door/js_stream.h"
+#include "web/door/stream.h"
 
 namespace column_trick {
 

@@ -1,0 +1,19 @@
+// The page's own words where they are built from numbers: French ordinals
+// agree with their noun (1re ligne, 1er bloc), never 1e. node --test web/
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import { gridCaption, stepWords, yoursInPacket } from './words.js';
+
+test('ordinals agree with their noun, feminine and masculine', () => {
+  const cases = [
+    [gridCaption(0), /^1re grille$/],
+    [yoursInPacket({ number: 7, row: 1, third: 1, place: 10, nextRow: 4 }), /Votre 7, 1er de sa colonne/],
+    [yoursInPacket({ number: 7, row: 2, third: 0, place: 2, nextRow: 1 }), /Votre 7, 2e de sa colonne/],
+    [stepWords.whyRow5(9, 2), /dans son 1er bloc.*sur la 1re ligne du 2e bloc, la 4\./],
+    [stepWords.whyRow5(9, 8), /dans son 3e bloc.*sur la 3e ligne du 2e bloc, la 6\./],
+  ];
+  for (const [words, expected] of cases) {
+    assert.match(words.replace(/\s+/g, ' '), expected);
+    assert.doesNotMatch(words, /\b1e\b/);
+  }
+});
