@@ -281,12 +281,24 @@ test('by taps on a phone: the arrival chosen first, brought there and named', as
   assert.equal(text, plain(verdict({ found: true, secret })), JSON.stringify(target));
 });
 
-test('by taps on a phone, guided: a guided game seen whole', async (t) => {
+test('by taps on a phone, guided: a tap on the grid takes its column, refused out of place, put back', async (t) => {
   const page = await shared.open(t, { viewport: PHONE });
   await openPractice(page, PHONE);
-  await gather(page, byCell(page, PHONE), [1]);
+  const tap = byCell(page, PHONE);
+  const column = said((await seen(page)).spectator);
+  const [one, other] = [1, 2, 3].filter((each) => each !== column);
+  await tap(column);
+  assert.equal((await seen(page)).advice, plain(refused(column, column)), 'its own column first, refused');
+  await tap(one);
+  await tap(other);
+  assert.equal((await seen(page)).advice, plain(refused(column, other)), 'another in the middle, refused');
+  await tap(column);
+  assert.equal((await seen(page)).hand, plain(hand([one, column])));
+  await tap(one);
+  assert.equal((await seen(page)).hand, plain(hand([])), 'the first put back, and the one after it');
+  await gather(page, tap, [1]);
   await waitForStage(page, ['gather']);
-  await byPile(page, PHONE)(said((await seen(page)).spectator) === 1 ? 2 : 1);
+  await tap(said((await seen(page)).spectator) === 1 ? 2 : 1);
   await page.evaluate(() => document.querySelector('#practice .round').scrollIntoView());
   await page.screenshot(path.join(shots, 'practice-guided-phone.png'));
 });
