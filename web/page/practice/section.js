@@ -9,10 +9,9 @@
 // figures (verdict_view.js). Three ways to play (round.js), and a count of
 // the visit's games, kept nowhere.
 import { element } from '../explain/dom.js';
-import { gridTable } from '../explain/grid.js';
-import { packetFigure } from '../explain/packet.js';
 import { dealAtRandom } from '../game/gather.js';
 import { chosenNumber } from '../game/reading.js';
+import { createBoard } from './board.js';
 import { createRound } from './round.js';
 import { drawVerdict } from './verdict_view.js';
 import {
@@ -22,11 +21,9 @@ import {
 } from './words.js';
 
 const WAYS = Object.keys(MODE_NAMES);
-const ROW_MS = 120;
 const COLUMN_KEYS = { 1: 1, 2: 2, 3: 3 };
 
 const below = (count) => Math.floor(Math.random() * count);
-const still = () => matchMedia('(prefers-reduced-motion: reduce)').matches;
 const button = (text, attributes = {}) => element('button', { type: 'button', ...attributes }, text);
 
 // An arrival for the arrival way: one of the 9 rows or the 27 places.
@@ -100,8 +97,8 @@ export function createSection({ say, after }, closed) {
   play.hidden = true;
   after.after(section);
 
+  const boardView = createBoard(board, packetView);
   let round = null;
-  let table = null;
   let busy = false;
   let games = 0;
   let wins = 0;
@@ -136,10 +133,7 @@ export function createSection({ say, after }, closed) {
       pileButton.disabled = !round.canGather() && round.stage() !== 'gather';
     });
     held.textContent = hand(taken);
-    if (!table) return;
-    const mark = (cells) => cells.forEach((cell, at) => cell.classList.toggle('taken', taken.includes(at + 1)));
-    mark([...table.querySelectorAll('thead th')]);
-    for (const line of table.tBodies[0].rows) mark([...line.cells].slice(1));
+    boardView.taken(taken);
   }
 
   // The stage shown: the spectator's words, the advice, the answer's field
@@ -161,44 +155,29 @@ export function createSection({ say, after }, closed) {
     say([before, spectator.textContent, columnSaid(column, numbers), advice.textContent].filter(Boolean).join(' '));
   }
 
-  function drawGrid(grid) {
-    table = gridTable(grid, { caption: gridCaption(round.gathered()), named: round.answer() });
-    table.classList.add('pick');
-    board.replaceChildren(table);
-  }
+  const drawGrid = (grid) => boardView.grid(grid, gridCaption(round.gathered()), round.answer());
 
-  // The packet dealt into the grid, a row at a time, then the answer.
+  // The packet shown, dealt into the next grid a row at a time, then the
+  // answer; after a third gather, the packet alone.
   function dealt(packet, grid, named) {
     const caption = packetCaption(round.gathered() - 1);
-    packetView.replaceChildren(packetFigure(packet, { caption, id: 'practice-packet', named, dealt: false }));
+    boardView.packet(packet, caption, named, !grid);
     if (!grid) {
-      board.replaceChildren();
-      table = null;
-      packetView.firstChild.classList.add('pick');
+      boardView.clear();
       showStage();
       say(`${caption}. ${packetSaid(packet.numbers)} ${advice.textContent}`);
       return;
     }
     drawGrid(grid);
     showHand();
-    const rows = [...table.tBodies[0].rows];
-    const done = () => {
+    busy = boardView.deal(() => {
       busy = false;
       showStage();
       sayAnswer(DEALT);
-    };
-    if (still()) return done();
-    busy = true;
+    });
+    if (!busy) return;
     stage('dealing');
     spectator.textContent = advice.textContent = '';
-    rows.forEach((line) => line.classList.add('undealt'));
-    let next = 0;
-    const dealRow = () => {
-      rows[next++].classList.remove('undealt');
-      if (next < rows.length) setTimeout(dealRow, ROW_MS);
-      else done();
-    };
-    setTimeout(dealRow, ROW_MS);
   }
 
   function takeColumn(column) {
@@ -242,8 +221,10 @@ export function createSection({ say, after }, closed) {
     const secret = 1 + below(27);
     round = createRound({ way, grid, secret, target: way === 'arrival' ? anArrival() : null });
     play.hidden = false;
+    boardView.stop();
+    busy = false;
     verdict.replaceChildren();
-    packetView.replaceChildren();
+    boardView.noPacket();
     answer.field.value = '';
     answer.error.textContent = '';
     drawGrid(grid);
