@@ -390,7 +390,7 @@ test('on a projector: the spectator, the grid, the packet and the piles whole on
   await waitForStage(page, ['gather']);
   await page.evaluate(() => document.querySelector('#practice .round').scrollIntoView());
   assert.deepEqual(await whole(), [], 'a packet dealt');
-  await page.screenshot(path.join(shots, 'practice-guided-laptop.png'));
+  await page.screenshot(path.join(shots, 'practice-guided-projector.png'));
 });
 
 test('offered at the start, at the end of a game and at the end of the explanation', async (t) => {
