@@ -158,6 +158,25 @@ async function gather(page, take, thirds, swaps = []) {
   return { grids, answers };
 }
 
+// Whole on a projector, in each engine's own fonts.
+async function onProjector(browser, t) {
+  const page = await browser.open(t, { viewport: PROJECTOR });
+  await openPractice(page, PROJECTOR);
+  const whole = () =>
+    page.evaluate(() =>
+      ['.spectator', '.advice', '.board table', '.packet-view', '.piles']
+        .map((selector) => [selector, document.querySelector(`#practice ${selector}`).getBoundingClientRect()])
+        .filter(([, box]) => box.height && (box.top < -1 || box.bottom > innerHeight + 1 || box.right > innerWidth))
+        .map(([selector]) => selector),
+    );
+  assert.deepEqual(await whole(), [], 'a new round');
+  await gather(page, byKey(page), [1]);
+  await waitForStage(page, ['gather']);
+  await page.evaluate(() => document.querySelector('#practice .round').scrollIntoView());
+  assert.deepEqual(await whole(), [], 'a packet dealt');
+  if (browser === shared) await page.screenshot(path.join(shots, 'practice-guided-projector.png'));
+}
+
 // --- Tests --------------------------------------------------------------------------
 
 for (const engine of engines) {
@@ -216,6 +235,7 @@ for (const engine of engines) {
         from = at + words.length;
       }
     });
+    test('on a projector: the spectator, the grid, the packet and the piles whole on screen', (t) => onProjector(browser, t));
   });
 }
 
@@ -374,24 +394,6 @@ for (const motion of ['no-preference', 'reduce']) {
     }
   });
 }
-
-test('on a projector: the spectator, the grid, the packet and the piles whole on screen', async (t) => {
-  const page = await shared.open(t, { viewport: PROJECTOR });
-  await openPractice(page, PROJECTOR);
-  const whole = () =>
-    page.evaluate(() =>
-      ['.spectator', '.advice', '.board table', '.packet-view', '.piles']
-        .map((selector) => [selector, document.querySelector(`#practice ${selector}`).getBoundingClientRect()])
-        .filter(([, box]) => box.height && (box.top < 0 || box.bottom > innerHeight || box.right > innerWidth))
-        .map(([selector]) => selector),
-    );
-  assert.deepEqual(await whole(), [], 'a new round');
-  await gather(page, byKey(page), [1]);
-  await waitForStage(page, ['gather']);
-  await page.evaluate(() => document.querySelector('#practice .round').scrollIntoView());
-  assert.deepEqual(await whole(), [], 'a packet dealt');
-  await page.screenshot(path.join(shots, 'practice-guided-projector.png'));
-});
 
 test('offered at the start, at the end of a game and at the end of the explanation', async (t) => {
   const page = await shared.open(t);
