@@ -16,8 +16,8 @@ import { createRound } from './round.js';
 import { drawVerdict } from './verdict_view.js';
 import {
   ANOTHER_ROUND, ANSWER, ANSWER_LABEL, ANSWER_RANGE, CLOSE, DEALT, INTRO, KEYS, MODE_LEGEND, MODE_NAMES,
-  NEW_ROUND, NOT_A_NUMBER, PILES, PLACES, THIRD_GATHER, TITLE, arrival, columnSaid, count, countIt, packetSaid,
-  gridCaption, guide, hand, nameArrived, nameIt, packetCaption, pile, putBack, refused, says, took,
+  NEW_ROUND, NOT_A_NUMBER, PILES, PLACES, THIRD_GATHER, TITLE, arrival, columnSaid, count, countIt,
+  gridCaption, guide, hand, nameArrived, nameIt, packetCaption, packetSaid, pile, putBack, refused, says, took,
 } from './words.js';
 
 const WAYS = Object.keys(MODE_NAMES);
@@ -48,7 +48,7 @@ function answerForm() {
     type: 'text',
     inputmode: 'numeric',
     autocomplete: 'off',
-    'aria-describedby': 'practice-answer-range',
+    'aria-describedby': 'practice-answer-range practice-answer-error',
   });
   const error = element('p', { class: 'error', id: 'practice-answer-error' });
   const form = element(
