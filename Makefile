@@ -1,7 +1,7 @@
 # The everyday commands; CMake does the work, tools/setup installs what is
 # missing first.
 .PHONY: run test deb web windows test-core test-setup test-fallback test-libcxx test-arm64 test-install test-deb test-sanitize \
-        test-fuzz test-lint test-lint-web test-lint-windows test-web test-reader test-windows
+        test-fuzz test-lint test-lint-web test-lint-windows test-web test-web-repeat test-reader test-windows
 
 # Builds run as many jobs as the machine has processors: make leaves $$(...)
 # to the shell of each command (nproc, or getconf where nproc is missing).
@@ -80,6 +80,23 @@ test-web:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON
 	cmake --build build-test -j $(JOBS) --target column_trick_zero_deal
 	tests/harness/supervise.py --part web -- node --test web/ tests/parity/ tests/browser/ tests/harness/
+
+# The browser suites run again and again beside a CPU load, so that a test
+# that fails only on a busy machine fails here first (tests/harness/repeat.js):
+# N runs, LOAD busy loops (one a processor when empty), over REPEAT (every
+# browser suite, or some files of it), with REPEAT_OPTIONS for node --test;
+# then each test that failed, by name, with the number of runs it failed in.
+#   make test-web-repeat N=20 REPEAT=tests/browser/explain.test.js REPEAT_OPTIONS=--test-name-pattern=presenter
+N = 10
+LOAD =
+REPEAT = tests/browser/
+REPEAT_OPTIONS =
+test-web-repeat:
+	@test -d web/node_modules/puppeteer-core && test -d web/node_modules/selenium-webdriver \
+	  || { echo "test-web-repeat: run (cd web && npm ci) first" >&2; exit 1; }
+	$(WEB_TEST_CONFIGURE)
+	cmake --build --preset web -j $(JOBS)
+	tests/harness/supervise.py --part web -- node tests/harness/repeat.js $(N) "$(LOAD)" $(REPEAT) -- $(REPEAT_OPTIONS)
 
 # The page played by ear with Orca, Debian's screen reader, in Firefox ESR and
 # Chromium, each with its own display, D-Bus session and AT-SPI bus; nothing
@@ -170,9 +187,11 @@ test-fuzz:
 # clang-tidy (.clang-tidy) and cppcheck (.cppcheck-suppressions) over every
 # source that CMake builds, tests and fuzz targets included: run-clang-tidy
 # (Debian's clang-tidy package) takes each file of the compilation database,
-# two at a time. What it prints (each command, clang-tidy's counts of what it
+# two at a time, with the headers of every folder of the project's (which
+# tests/lint/header_filter_test.py holds .clang-tidy's filter to). What it prints (each command, clang-tidy's counts of what it
 # filtered out of library headers) goes to a file, shown if it fails.
 test-lint:
+	python3 tests/lint/header_filter_test.py
 	cmake -S . -B build-lint -DCOLUMN_TRICK_TESTS=ON -DCOLUMN_TRICK_WERROR=ON >/dev/null
 	run-clang-tidy -clang-tidy-binary clang-tidy -p build-lint -quiet -j 2 >build-lint/clang-tidy.log 2>&1 \
 	  || { cat build-lint/clang-tidy.log; exit 1; }

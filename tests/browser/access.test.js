@@ -10,7 +10,7 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
-const { axeViolations, useBrowser } = require('../harness/driver.js');
+const { axeViolations, clickOn, tapOn, useBrowser } = require('../harness/driver.js');
 const { CONSOLE_LABEL, REPEAT_KEY, TYPED_LABEL } = require('../harness/page_words.js');
 const { DESKTOP, PHONE, site } = require('../harness/facts.js');
 const { ERROR_CUE, columnName } = require('../../web/page/words.js');
@@ -131,7 +131,9 @@ test('axe finds no violation at any stage, in both themes, on a phone and a desk
       await answer(page, '');
       await waitForPrompt(page, FIRST);
       assert.deepEqual(await axeViolations(page), [], `${where}, at a question`);
-      await page.chromium.click('summary');
+      // Scrolled to, as a person does, on a phone where it is below the screen.
+      await page.evaluate(() => document.querySelector('summary').scrollIntoView({ block: 'nearest' }));
+      await clickOn(page, 'summary');
       assert.deepEqual(await axeViolations(page), [], `${where}, "Comment ça marche" open`);
       await answer(page, '2');
       await answer(page, '2');
@@ -140,7 +142,7 @@ test('axe finds no violation at any stage, in both themes, on a phone and a desk
       await answer(page, '');
       assert.equal(await waitForExit(page), 0);
       assert.deepEqual(await axeViolations(page), [], `${where}, at the end`);
-      await page.chromium.click('#replay');
+      await clickOn(page, '#replay');
       await waitForPrompt(page, START);
       await answer(page, '');
       await waitForPrompt(page, FIRST);
@@ -190,7 +192,7 @@ test('the column mark fades unless the reader asks for reduced motion', async (t
     const setup = (raw) => raw.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: motion }]);
     const page = await shared.open(t, { viewport: PHONE, setup });
     await waitForPrompt(page, START);
-    await page.chromium.tap('#keys button[data-line=""]');
+    await tapOn(page, '#keys button[data-line=""]');
     await waitForPrompt(page, FIRST);
     const durations = await page.evaluate(() => [
       ...new Set(

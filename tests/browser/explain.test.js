@@ -19,7 +19,7 @@ const { random } = require('../harness/random.js');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, test } = require('node:test');
-const { axeViolations, engines, middleOf, useBrowser } = require('../harness/driver.js');
+const { axeViolations, clickOn, engines, middleOf, useBrowser } = require('../harness/driver.js');
 const { DESKTOP, LAPTOP, PHONE, PROJECTOR, SIDEWAYS, SMALL_PHONE, ZOOMED, site } = require('../harness/facts.js');
 
 // Text as read: every run of blanks, non-breaking ones too, one space.
@@ -41,6 +41,7 @@ const {
   NAMED_TAG,
   NEXT,
   NOT_A_NUMBER,
+  PLACES_CAPTION,
   PLACE_WORD,
   PREVIOUS,
   SHOW_ALL,
@@ -88,7 +89,7 @@ const sectionShown = (page) =>
   });
 
 // A click, or on a phone a tap, at the middle of the at-th match of
-// selector, which must be on screen.
+// selector, which must be on screen (middleOf fails otherwise).
 async function press(page, viewport, selector, at = 0) {
   const point = await middleOf(page, selector, at);
   assert.ok(point, `${selector} has a box`);
@@ -355,7 +356,8 @@ async function checkFollowed(page, { grids, answers, chosen }, number) {
       .filter((holder) => said(holder).endsWith(YOURS_SAID))
       .map((holder) => parseInt(said(holder).replace(new RegExp(`^${PLACE_WORD}\\d+ : `), ''), 10));
   const marks = stepRegions(tree).map((region) => {
-    const tables = all(region, 'table').filter((table) => all(table, 'rowheader').length === 9);
+    const grid = (table) => all(table, 'rowheader').length === 9 && table.name !== PLACES_CAPTION;
+    const tables = all(region, 'table').filter(grid);
     const thirds = all(region, 'figure').map((figure) =>
       all(all(figure, 'list')[0], 'listitem').flatMap((third) => all(all(third, 'list')[0], 'listitem')),
     );
@@ -386,12 +388,44 @@ async function checkFollowed(page, { grids, answers, chosen }, number) {
   });
 }
 
+// The rule's steps as a pupil reads them: in step 2, where the number
+// followed gets its row, the rule that gives it; "pourquoi la ligne 5" in
+// short sentences (their words, numbers left out); the table of "en base 3"
+// every place of a third gather, 1 to 27, with the place minus 1 in base 3,
+// 000 to 222.
+const LONGEST_SENTENCE = 20;
+const WHY_ROW_5 = stepNumber('why-row-5');
+const BASE_3 = stepNumber('base-3');
+async function checkPupilSteps(page, { grids, chosen }) {
+  const words = await page.evaluate(() =>
+    [...document.querySelectorAll('#explanation .step h3 + p')].map((node) => node.textContent.replace(/\s+/g, ' ')),
+  );
+  const place = grids[1].flat().indexOf(chosen) + 1;
+  const rule = `il tombe sur la ligne ${Math.ceil(place / 3)} \\(${place} ÷ 3, arrondi au-dessus\\)`;
+  assert.match(words[PACKET_STEPS[0] - 1], new RegExp(rule));
+  const sentences = words[WHY_ROW_5 - 1].split(/(?<=\.) /);
+  const wordCount = (sentence) => sentence.split(' ').filter((word) => /\p{L}/u.test(word)).length;
+  const long = sentences.filter((sentence) => wordCount(sentence) > LONGEST_SENTENCE);
+  assert.deepEqual(long, [], `step ${WHY_ROW_5}: sentences of more than ${LONGEST_SENTENCE} words`);
+  const cells = await page.evaluate(
+    (selector) =>
+      [...document.querySelectorAll(selector)].map((cell) => [
+        Number(cell.querySelector('.row').textContent),
+        cell.querySelector('.digits').textContent,
+      ]),
+    inStep(BASE_3, 'tbody td'),
+  );
+  assert.deepEqual(cells.map(([place]) => place).sort((a, b) => a - b), Array.from({ length: 27 }, (_, at) => at + 1));
+  for (const [place, digits] of cells) assert.equal(digits, (place - 1).toString(3).padStart(3, '0'), `place ${place}`);
+}
+
 // What the page should say of number, from the grids and the answers given:
-// the first answer that did not name its column, if any.
+// every answer that did not name its column.
 function expectedSentence(grids, answers, number) {
-  const at = grids.findIndex((grid, index) => columnOf(grid, number) !== answers[index]);
-  const where = at < 0 ? {} : { named: answers[at], column: columnOf(grids[at], number) };
-  return plain(followedSentence({ number, leftAt: at, ...where }));
+  const wrong = grids.flatMap((grid, at) =>
+    columnOf(grid, number) === answers[at] ? [] : [{ at, named: answers[at], column: columnOf(grid, number) }],
+  );
+  return plain(followedSentence({ number, wrong }));
 }
 
 // A number for each case: leaving the candidates at the 1st, 2nd or 3rd
@@ -474,7 +508,8 @@ for (const [name, viewport] of [
     await page.waitFor(() => document.activeElement.id === 'replay');
     assert.deepEqual(await cueSeen(page), { words: TITLE, whole: true }, 'at the end');
     const end = await page.evaluate(() => [...document.getElementById('end').children].map((node) => node.id));
-    assert.deepEqual(end, ['restart', 'status', 'replay', 'explanation-cue', 'practice-open'], 'Rejouer where it was, the cue after it, then « À vous »');
+    const cues = ['explanation-cue', 'not-yours', 'practice-open'];
+    assert.deepEqual(end, ['restart', 'status', 'replay', ...cues], 'Rejouer where it was, the cues after it, then « À vous »');
     await page.screenshot(path.join(shots, `explanation-cue-${name}.png`));
     if (viewport.phone) {
       await press(page, viewport, '#explanation-cue');
@@ -558,6 +593,20 @@ function checkReplay(shown, game, number, codes) {
 
 // The placements that lead number to a target, { row } or { place }, found
 // here by following it through every combination.
+// The sum a replay's sentence writes for the places codes, with the row or
+// place it comes to, from the tests' own following, never from the page's
+// words: "1 + c1 + 3 × c2 (+ 9 × c3) = where"; an arrival writes it from
+// its target less one, "target − 1 = target-1 = c1 + 3 × c2 + 9 × c3, soit
+// c3c2c1 en base 3".
+function sumSaid(codes, where) {
+  const [c1, c2, c3] = codes;
+  assert.equal(1 + c1 + 3 * c2 + (c3 === undefined ? 0 : 9 * c3), where, `the following's own sum for ${codes}`);
+  return ['1', `${c1}`, `3 × ${c2}`, ...(c3 === undefined ? [] : [`9 × ${c3}`])].join(' + ') + ` = ${where}`;
+}
+const arrivalSaid = (codes, target) =>
+  `${target} − 1 = ${target - 1} = ${sumSaid(codes, target).slice(4, -` = ${target}`.length)}, soit ${[...codes].reverse().join('')} en base 3`;
+const includes = (said, part) => assert.ok(said.includes(part), `"${part}" in "${said}"`);
+
 function codesTo(grid, number, target) {
   const gathers = target.row ? 2 : 3;
   return COMBINATIONS(gathers).find((codes) => {
@@ -592,6 +641,7 @@ test('"Et si…": each of the 9 combinations, by click and by keyboard, for the 
     const { row, named } = checkReplay(shown, game, number, codes);
     assert.deepEqual(shown.checked, codes.map((code) => PLACES[code]));
     assert.match(shown.words, new RegExp(`pour votre ${number},`));
+    includes(shown.said, `${sumSaid(codes, row)} : votre ${number} `);
     return plain(whatIfSentence({ places: codes, number, row, readRow: READ_ROW, named }));
   };
   const number = game.chosen;
@@ -644,6 +694,7 @@ test('"De vraies cartes" and "L\'arrivée d\'abord": a third gather, and arrival
   // At first the middle three times: the 14th card.
   const cards = (codes, shown) => {
     const { row, place, named } = checkReplay(shown, game, number, codes);
+    includes(shown.said, `${sumSaid(codes, place)} : votre ${number} est la ${place}`);
     return plain(cardsSentence({ places: codes, number, place, row, readRow: READ_ROW, named }));
   };
   let shown = await readReplay(page, CARDS);
@@ -670,6 +721,7 @@ test('"De vraies cartes" and "L\'arrivée d\'abord": a third gather, and arrival
     const codes = codesTo(game.grids[0], number, target);
     const { row, place } = checkReplay(shown, game, number, codes);
     assert.equal(target.row ? row : place, target.row || target.place);
+    includes(shown.said, arrivalSaid(codes, target.row || target.place));
     return plain(arrivalSentence(target, codes, { number, landed: target.row || target.place }));
   };
   shown = await readReplay(page, ARRIVAL);
@@ -796,10 +848,17 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   const page = await shared.open(t, { viewport: PROJECTOR });
   await playToExplanation(page, PROJECTOR);
   const still = async (step, why) => assert.equal(await shownHeading(page), heading(step), why);
+  // Each step a key brings stands whole below the buttons, also once any
+  // scroll of the browser's has ended.
   const key = async (name, step) => {
     await page.press(name);
     await waitForStep(page, step);
     await checkSaid(page, step);
+    const [top, bottom, below] = await page.evaluate(() => {
+      const box = document.querySelector('#explanation .step:not([hidden])').getBoundingClientRect();
+      return [box.top, box.bottom, document.querySelector('#explanation .step-nav').getBoundingClientRect().bottom];
+    });
+    assert.ok(top >= below && bottom <= PROJECTOR.height, `step ${step} at ${top}..${bottom}, the buttons ending at ${below}`);
   };
   // Typing in the console, they are the console's.
   await page.press('ArrowRight');
@@ -824,8 +883,12 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   // In the box they move the caret.
   await press(page, PROJECTOR, '#your-number');
   await page.type('12');
+  const before = await page.evaluate(() => scrollY);
   for (const name of ['ArrowLeft', 'ArrowRight', 'PageDown', 'PageUp']) await page.press(name);
   await still(YOUR_NUMBER, 'in the box');
+  // The browser scrolls the page up for PageUp there (its PageDown may find
+  // it at its end): once that scroll has begun, middleOf waits for its end.
+  await page.waitFor((before) => scrollY < before, before);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'your-number');
   // A click on the step's heading leaves the box for the section, once the
   // page the browser scrolled for those page keys stands still.
@@ -852,6 +915,34 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   await page.press('PageDown');
   await page.waitFor((top) => scrollY > top, top);
   assert.equal(await shownHeading(page), STEPS, 'every step still shown');
+});
+
+// A presenter who turns while the browser still scrolls the page for a key
+// of theirs (PageUp in the box, smooth, slow on a busy laptop) finds the
+// step whole on screen once that scroll has ended.
+test('a step turned during a scroll of the browser stands whole once it ends', async (t) => {
+  const page = await shared.open(t, { viewport: PROJECTOR });
+  await playToExplanation(page, PROJECTOR);
+  await press(page, PROJECTOR, '#explanation-cue');
+  await checkTakenThere(page);
+  for (let step = 2; step <= YOUR_NUMBER; step++) {
+    await page.press('ArrowRight');
+    await waitForStep(page, step);
+  }
+  await press(page, PROJECTOR, '#your-number');
+  await page.type('12');
+  const before = await page.evaluate(() => scrollY);
+  await page.press('PageUp');
+  await page.waitFor((before) => scrollY < before, before);
+  await page.evaluate(() => document.getElementById('explanation').focus({ preventScroll: true }));
+  await page.press('PageDown');
+  await waitForStep(page, YOUR_NUMBER + 1);
+  await page.waitFor(() => new Promise((resolve) => {
+    const y = scrollY;
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve(!window.__scrolling && scrollY === y)));
+  }));
+  const { top, bottom } = await page.evaluate(() => document.querySelector('#explanation .step:not([hidden])').getBoundingClientRect().toJSON());
+  assert.ok(top >= 0 && bottom <= PROJECTOR.height, `the step at ${top}..${bottom}`);
 });
 
 // A phone held sideways and a zoomed page: a step taller than the screen
@@ -914,13 +1005,15 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   const { grids, answers } = game;
   assert.equal(await page.evaluate(() => document.activeElement.id), 'typed', 'typing stays in the console');
 
-  // With Tab from the console: the cue, « À vous », the section, its buttons.
+  // With Tab from the console: the cue, the way in for a number not
+  // revealed, « À vous », the section, its buttons.
   const reached = [];
   while (reached.length < 12 && reached.at(-1) !== SHOW_ALL) {
     await page.press('Tab');
     reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
   }
-  assert.deepEqual(reached.slice(-6), ['explanation-cue', 'practice-open', 'explanation', PREVIOUS, NEXT, SHOW_ALL]);
+  const order = ['explanation-cue', 'not-yours', 'practice-open', 'explanation', PREVIOUS, NEXT, SHOW_ALL];
+  assert.deepEqual(reached.slice(-7), order);
   await page.press('Enter');
   await page.waitFor((steps) => document.querySelectorAll('#explanation .step:not([hidden])').length === steps, STEPS);
   await checkGrids(page, game);
@@ -936,6 +1029,7 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   );
   assert.equal(why, stepWords.whyRow5(game.chosen, rowBefore));
   assert.ok(rowBefore >= 4 && rowBefore <= 6, `${game.chosen} on row ${rowBefore} of the second grid`);
+  await checkPupilSteps(page, game);
 
   await page.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'your-number');
@@ -986,7 +1080,7 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   await page.press('Enter');
   await page.waitFor(() => document.activeElement.id === 'replay');
   assert.ok(await sectionShown(page), 'it stays to the end of the run');
-  await page.chromium.click('#replay');
+  await clickOn(page, '#replay');
   await waitForPrompt(page, START);
   assert.deepEqual(
     await page.evaluate(() => [

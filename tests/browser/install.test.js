@@ -226,17 +226,20 @@ for (const network of ['plain', 'slow']) {
   });
 }
 
-// The versions of the site's service worker as Chromium reports them, from
-// now on: failed() is settled once a version has become redundant without
-// ever having been active, as when its install fails (a worker that never
-// fails leaves the test to its timeout).
-async function watchWorkers(page) {
+// The versions of the service worker served at url (this test's origin) as
+// Chromium reports them, from now on: failed() is settled once a version has
+// become redundant without ever having been active, as when its install
+// fails (a worker that never fails leaves the test to its timeout). Chromium
+// reports the workers of the whole profile, which the other tests of the
+// file share at origins of their own: theirs are no sign of this one's.
+async function watchWorkers(page, url) {
   const session = await page.chromium.createCDPSession();
   const seen = new Map();
   let failedOne;
   const failed = new Promise((resolve) => (failedOne = resolve));
   session.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
-    for (const { versionId, status } of versions) {
+    for (const { versionId, status, scriptURL } of versions) {
+      if (!scriptURL.startsWith(url)) continue;
       const statuses = seen.get(versionId) || new Set();
       seen.set(versionId, statuses.add(status));
       if (status === 'redundant' && !statuses.has('activated')) failedOne(versionId);
@@ -257,12 +260,12 @@ test('a new build whose page the server answers with other bytes is not kept, an
   fs.copyFileSync(path.join(builds[0].folder, 'index.html'), path.join(halfway, 'index.html'));
   const served = path.join(under, 'served');
   serveFrom(served, builds[0].folder);
-  const { page } = await openServed(t, served, { path: '', hosted: true, prepare: watchController });
+  const { page, url } = await openServed(t, served, { path: '', hosted: true, prepare: watchController });
   assert.equal(await playsOneBuild(page, builds, 'the first visit'), 1);
   await waitForServiceWorker(page);
   const kept = await cacheNames(page);
 
-  const workers = await watchWorkers(page);
+  const workers = await watchWorkers(page, url);
   serveFrom(served, halfway);
   await reload(page);
   assert.equal(await playsOneBuild(page, builds, 'the load after the deploy caught halfway'), 1);

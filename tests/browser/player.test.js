@@ -12,7 +12,7 @@ const { random } = require('../harness/random.js');
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
-const { middleOf, useBrowser } = require('../harness/driver.js');
+const { clickOn, middleOf, tapOn, useBrowser } = require('../harness/driver.js');
 const { HOW_IT_WORKS, KEY_LABELS, NO_SCRIPT, REPLAY, TYPED_LABEL } = require('../harness/page_words.js');
 const { DESKTOP, PHONE, SIDEWAYS, SMALL_PHONE } = require('../harness/facts.js');
 const { CLICK_HINT, NO_WEBASSEMBLY, TAP_HINT } = require('../../web/page/run/words.js');
@@ -69,7 +69,12 @@ function cellBox(page, row, column, grid = -1) {
   );
 }
 
-const tapKey = (page, line) => page.chromium.tap(`#keys button[data-line="${line}"]`);
+// Until as many of the page's programs as count run: a run replaced ends,
+// unseen, and one played to its end leaves none running.
+const programsRunning = (page, count) =>
+  page.waitFor((count) => document.getElementById('console').dataset.programs === String(count), count);
+
+const tapKey = (page, line) => tapOn(page, `#keys button[data-line="${line}"]`);
 
 test('on a phone a whole game is played by taps on the columns of the grid asked', async (t) => {
   const page = await shared.open(t, { viewport: PHONE });
@@ -149,7 +154,7 @@ test('after a touch, a hardware keyboard types into the console', async (t) => {
   await page.type('x');
   await page.press('Enter');
   await waitForStatus(page);
-  await page.chromium.tap('#replay');
+  await tapOn(page, '#replay');
   await waitForPrompt(page, START);
   assert.equal(await active(page), 'BODY');
   await page.press('Enter');
@@ -218,6 +223,7 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
   const again = await waitForPrompt(page, START);
   assert.equal(again.split(START).length, 2, 'a new run on a cleared console');
   assert.equal(await active(page), 'typed', 'typing goes to the console again');
+  await programsRunning(page, 1);
 
   // Pressed twice: the second press, at once, starts nothing.
   await page.chord('Control', 'd');
@@ -229,8 +235,8 @@ test('the end stays through a held Enter, early and late repeats, and a doubled 
 
 test('Rejouer tapped on a phone leaves the text box alone; clicked, focuses it', async (t) => {
   for (const [viewport, tap, focused] of [
-    [PHONE, (page) => page.chromium.tap('#replay'), false],
-    [DESKTOP, (page) => page.chromium.click('#replay'), true],
+    [PHONE, (page) => tapOn(page, '#replay'), false],
+    [DESKTOP, (page) => clickOn(page, '#replay'), true],
   ]) {
     const page = await shared.open(t, { viewport });
     await waitForPrompt(page, START);
@@ -461,7 +467,7 @@ test('the first question of the page, once, says that a column answers a tap, or
     [DESKTOP, CLICK_HINT],
   ]) {
     const page = await shared.open(t, { viewport });
-    const press = (selector) => (viewport.phone ? page.chromium.tap(selector) : page.chromium.click(selector));
+    const press = (selector) => (viewport.phone ? tapOn(page, selector) : clickOn(page, selector));
     await waitForPrompt(page, START);
     await press('#keys button[data-line=""]');
     await waitForPrompt(page, FIRST);
@@ -510,7 +516,7 @@ test('the pointer over the grid asked shows the column a click answers, over an 
       }),
     );
   }
-  await page.chromium.mouse.click(...(await cellBox(page, 1, 3).then((box) => [box.x + 2, box.y + 2])));
+  await page.click(...(await cellBox(page, 1, 3).then((box) => [box.x + 2, box.y + 2])));
   await waitForNextPrompt(page, LATER);
   // Once the column clicked is no longer marked.
   await page.waitFor(() => !document.querySelector('[data-chosen]'));
@@ -575,6 +581,7 @@ test('Recommencer deals anew in the middle of a game, by keyboard, click and tap
     await nextFrame(page);
     assert.equal(await screenText(page), again, `${how}: its start not answered by a held key`);
     assert.ok(!again.includes(LATER) && before.includes(LATER), `${how}: the game in play gone`);
+    await programsRunning(page, 1);
     // Typing goes to the console, not to Recommencer again; a tap opens no
     // keyboard.
     assert.equal(await active(page), viewport.phone ? 'BODY' : 'typed', `${how}: keys for the console`);
@@ -588,5 +595,6 @@ test('Recommencer deals anew in the middle of a game, by keyboard, click and tap
       replay: document.getElementById('replay').hidden,
     }));
     assert.deepEqual(shown, { restart: true, replay: false }, `${how}: Rejouer at the end, as before`);
+    await programsRunning(page, 0);
   }
 });

@@ -1,12 +1,17 @@
 // The page's weight: the whole site, each file compressed as a server would
-// send it, within 57,000 bytes, what a phone on a slow network loads in a
+// send it, within 59,500 bytes, what a phone on a slow network loads in a
 // few seconds. bench/run gives the figures file by file. The budget was
 // 50,000; the explanation's twelve steps, which teach the rule and not only
 // the game, added about 4,550 (their words, the code of the number followed,
 // the third gather and the arrival chosen, their style), of which the
 // WebAssembly written in hexadecimal rather than base64 won back 3,200.
-// « À vous », where the learner plays the magician, added about 4,650 (its
-// words, about half, the round and its verdict, its view and style): 57,000.
+// Then 54,500: a deal that can be replayed from its code (reading and
+// checking the code, the link at the end, the host's draws in the
+// WebAssembly) and the way in for a number revealed that is not the
+// player's (the steps drawn without "votre", every wrong answer named, the
+// 27 places in base 3) added about 2,050. Then 59,500: « À vous », where
+// the learner plays the magician, added about 4,650 (its words, about half,
+// the round and its verdict, its view and style).
 //
 // Run by make test-web: node --test tests/browser/site_size.test.js
 'use strict';
@@ -18,9 +23,9 @@ const { test } = require('node:test');
 const zlib = require('node:zlib');
 
 const { site } = require('../harness/facts.js');
-const BUDGET = 57000;
+const BUDGET = 59500;
 
-test('the whole site is within 57,000 bytes gzip -9', () => {
+test('the whole site is within 59,500 bytes gzip -9', () => {
   const sizes = Object.fromEntries(
     fs.readdirSync(site).map((name) => [name, zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length]),
   );

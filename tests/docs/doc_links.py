@@ -1,8 +1,16 @@
 #!/usr/bin/env python3
 """The manual stays whole: README.md and the pages of doc/ link only to files
 that exist and to headings that are there, README.md maps every page, each
-`make TARGET` they name is a target of the Makefile, and each page of the
-manual that the files of man/ name exists.
+`make TARGET` they name is a target of the Makefile, each path of the tree
+they name in backticks is there, each image of doc/ is shown by a page, and
+each page of the manual that the files of man/ name exists.
+
+A path in backticks is one with a slash, no blank and no wildcard; it names a
+file or folder of the tree from its top, from the page's folder, or as the
+end of a path of the tree (`explain/steps.js` for web/page/explain/steps.js),
+or without its extension (`windows/ctrl_c` for windows/ctrl_c.h and .cc).
+What a build or npm makes (build-*/, node_modules/, what .gitignore names)
+and absolute paths are not the tree's.
 
 Anchors are GitHub's: a heading's text, lower-cased, with everything but
 letters, digits, spaces, hyphens and underscores dropped (accents stay),
@@ -10,6 +18,7 @@ spaces turned into hyphens, and -1, -2... after a repeated one.
 
 Usage: tests/docs/doc_links.py [SOURCES]   (prints each fault; status 1 if any)
 """
+import fnmatch
 import os
 import re
 import sys
@@ -22,6 +31,9 @@ REFERENCE = re.compile(r"^\s*\[[^\]]+\]:\s*<?(\S+?)>?(?:\s|$)", re.M)
 HEADING = re.compile(r"^ {0,3}(#{1,6})\s+(.*?)\s*#*\s*$")
 MAKE = re.compile(r"(?<![\w$(-])make\s+((?:[A-Z_]+=\S*\s+)*)([a-z][\w-]*)")
 MAKEFILE_TARGET = re.compile(r"^([A-Za-z][\w.-]*(?:\s+[A-Za-z][\w.-]*)*)\s*:(?!=)", re.M)
+PATH = re.compile(r"^\.?[\w-][\w.+-]*(/[\w.+-]+)+/?$")
+NOT_THE_TREE = re.compile(r"(^|/)(build[\w-]*|node_modules)(/|$)")
+IMAGE = re.compile(r"\.(png|jpe?g|gif|svg|webp)$")
 MANUAL_NAME = re.compile(r"(?<![\w/])(README\.md|doc/[\w.-]+\.md)")
 
 
@@ -36,17 +48,19 @@ def by_fence(text):
 
 
 def split_code(text):
-    """The text's lines outside fenced code, with code spans blanked out, and
-    the code itself (fenced blocks and spans), each with its line number."""
+    """The text's lines outside fenced code, with code spans blanked out, the
+    code itself (fenced blocks and spans), and the spans alone, each with its
+    line number."""
     lines = list(by_fence(text))
     prose = [(number, line) for number, line, fenced in lines if not fenced]
     code = [(number, line) for number, line, fenced in lines if fenced]
     joined = "\n".join(line for _, line in prose)
     numbers = [number for number, _ in prose]
+    spans = []
     for span in CODE_SPAN.finditer(joined):
-        code.append((numbers[joined.count("\n", 0, span.start())], " ".join(span.group(2).split())))
+        spans.append((numbers[joined.count("\n", 0, span.start())], " ".join(span.group(2).split())))
     blanked = CODE_SPAN.sub(lambda span: " " * len(span.group(0)), joined)
-    return list(zip(numbers, blanked.split("\n"))), code
+    return list(zip(numbers, blanked.split("\n"))), code + spans, spans
 
 
 def slug(heading):
@@ -70,10 +84,54 @@ def anchors(path):
     return found
 
 
-def check_page(sources, path, targets, faults):
+def tree_paths(sources):
+    """Every file and folder of the tree, from its top, build folders and
+    npm's left out."""
+    found = set()
+    for folder, folders, names in os.walk(sources):
+        folders[:] = [name for name in folders if name != ".git" and not NOT_THE_TREE.search(name)]
+        top = os.path.relpath(folder, sources)
+        for name in folders + names:
+            found.add(os.path.normpath(os.path.join(top, name)))
+    return found
+
+
+def ignored_by_git(sources):
+    """Whether a path from the top of the tree, or a folder above it, is one
+    that .gitignore names: what a build leaves there."""
+    try:
+        with open(os.path.join(sources, ".gitignore"), encoding="utf-8") as ignore:
+            patterns = [line.strip() for line in ignore if line.strip() and not line.startswith("#")]
+    except FileNotFoundError:
+        patterns = []
+
+    def ignored(path):
+        parts = path.split("/")
+        for pattern in patterns:
+            anchored = pattern.strip("/")
+            for end in range(1, len(parts) + 1):
+                whole = "/".join(parts[:end])
+                if fnmatch.fnmatch(whole if pattern.startswith("/") else parts[end - 1], anchored):
+                    return True
+        return False
+
+    return ignored
+
+
+def names_no_path(span, page_folder, tree, ignored):
+    """Whether a code span is a path of the tree that is not there."""
+    if not PATH.match(span) or NOT_THE_TREE.search(span) or ignored(span.rstrip("/")):
+        return False
+    path = os.path.normpath(span)
+    if path in tree or os.path.normpath(os.path.join(page_folder, path)) in tree:
+        return False
+    return not any(each.endswith("/" + path) or each.startswith(path + ".") for each in tree)
+
+
+def check_page(sources, path, targets, faults, tree, ignored):
     with open(path, encoding="utf-8") as page:
         text = page.read()
-    prose, code = split_code(text)
+    prose, code, spans = split_code(text)
     where = os.path.relpath(path, sources)
     links = [(number, m.group(1)) for number, line in prose for m in LINK.finditer(line)]
     joined = "\n".join(line for _, line in prose)
@@ -90,6 +148,10 @@ def check_page(sources, path, targets, faults):
             faults.append(f"{where}:{number}: no file {file}")
         elif anchor and (not resolved.endswith(".md") or anchor not in anchors(resolved)):
             faults.append(f"{where}:{number}: no heading #{anchor} in {os.path.relpath(resolved, sources)}")
+    page_folder = os.path.relpath(os.path.dirname(path), sources)
+    for number, snippet in spans:
+        if names_no_path(snippet, page_folder, tree, ignored):
+            faults.append(f"{where}:{number}: no file {snippet}")
     for number, snippet in prose + code:
         for m in MAKE.finditer(snippet):
             if m.group(2) not in targets:
@@ -104,11 +166,16 @@ def check(sources):
     readme = os.path.join(sources, "README.md")
     doc = os.path.join(sources, "doc")
     pages = sorted(os.path.join(doc, name) for name in os.listdir(doc) if name.endswith(".md"))
-    mapped = check_page(sources, readme, targets, faults)
+    tree, ignored = tree_paths(sources), ignored_by_git(sources)
+    mapped = check_page(sources, readme, targets, faults, tree, ignored)
+    shown = set(mapped)
     for page in pages:
-        check_page(sources, page, targets, faults)
+        shown |= check_page(sources, page, targets, faults, tree, ignored)
         if page not in mapped:
             faults.append(f"README.md: no link to {os.path.relpath(page, sources)}")
+    for image in sorted(each for each in tree if each.startswith("doc/") and IMAGE.search(each)):
+        if os.path.join(sources, image) not in shown:
+            faults.append(f"{image}: shown by no page")
     man = os.path.join(sources, "man")
     for name in sorted(os.listdir(man)):
         with open(os.path.join(man, name), encoding="utf-8-sig") as pointer:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The manual of these sources is whole (doc_links.py), and the check finds
-each kind of fault in a small tree made to hold one of each.
+each kind of fault in a small tree made to hold one of each (a path named in
+backticks only, an image in no page, among paths that are fine).
 
 Usage: tests/docs/doc_links_test.py
 """
@@ -33,7 +34,14 @@ FIXTURE = {
         - `[a link in code](ignored.md)`, `make run`, `make
           test-web`, `make deb ARCH=arm64`
         - make test-core, and `make tset` for make test-core
+        - paths: `web/page/explain/steps.js`, `explain/steps.js`, `../README.md`,
+          `web/page/gone.js`, `web/page/explain/steps`, `build-web/site/`, `debian/column-trick/`, `/usr/bin/env`,
+          `web/page/**/*.test.js`, `a b/c`, `doc/vue.png`
         """,
+    ".gitignore": "/build*/\n/debian/column-trick/\n",
+    "web/page/explain/steps.js": "",
+    "doc/captures/vieille.png": "",
+    "doc/vue.png": "",
     "doc/lecteur.md": """\
         # Avec un lecteur d'écran
 
@@ -70,10 +78,13 @@ class DocLinks(unittest.TestCase):
                 [
                     "README.md:7: no file doc/parti.md",
                     "README.md:8: no heading #nulle-part in doc/lecteur.md",
+                    "README.md:13: no file web/page/gone.js",
                     "README.md:10: make deb: no such target in the Makefile",
                     "README.md:11: make tset: no such target in the Makefile",
                     "doc/lecteur.md:12: make windows: no such target in the Makefile",
                     "README.md: no link to doc/seule.md",
+                    "doc/captures/vieille.png: shown by no page",
+                    "doc/vue.png: shown by no page",
                     "man/jeu.6.in:3: no file doc/parti-e.md",
                 ],
             )

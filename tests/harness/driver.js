@@ -151,6 +151,41 @@ function watchProblems() {
     true,
   );
   window.addEventListener('unhandledrejection', (event) => problems.push(`page error: ${event.reason}`));
+  // Whether the page is scrolling, read by middleOf: from a key that the
+  // browser scrolls the page for (its default left to it, the focus on no
+  // field or control, the page not at its end that way) to the first scroll
+  // event, which may come frames later; from there to the end of the scroll,
+  // where the engine says so. And how many scrolls have ended.
+  window.__scrolling = false;
+  window.__scrollAwaited = false;
+  window.__scrollsEnded = 0;
+  const UP = ['PageUp', 'ArrowUp', 'Home'];
+  const DOWN = ['PageDown', 'ArrowDown', 'End', ' '];
+  window.addEventListener('keydown', (event) => {
+    if (event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (!UP.includes(event.key) && !DOWN.includes(event.key)) return;
+    const focused = document.activeElement;
+    if (focused && focused.closest('input, textarea, select, button, summary, a[href], [contenteditable], [role="listbox"]')) return;
+    const page = document.scrollingElement;
+    const up = UP.includes(event.key) !== (event.key === ' ' && event.shiftKey);
+    if (up ? page.scrollTop > 0 : page.scrollTop + innerHeight < page.scrollHeight - 1) window.__scrollAwaited = true;
+  });
+  window.addEventListener(
+    'scroll',
+    () => {
+      window.__scrollAwaited = false;
+      window.__scrolling = 'onscrollend' in window;
+    },
+    { capture: true, passive: true },
+  );
+  window.addEventListener(
+    'scrollend',
+    () => {
+      window.__scrolling = false;
+      window.__scrollsEnded++;
+    },
+    { capture: true, passive: true },
+  );
   // Whatever the page's policy refuses, fired at the document or at the
   // element refused, which bubbles to it.
   document.addEventListener(
@@ -292,7 +327,7 @@ function useBrowser(engine = chromium) {
     // silently test the desktop instead.
     if ('viewport' in options && !options.viewport) throw new Error('open: no viewport given (the screens: facts.js)');
     const url = options.url || shared.base + 'index.html';
-    const page = await shared.browser.open(url, options.viewport || DESKTOP, options);
+    const page = checkedPoints(await shared.browser.open(url, options.viewport || DESKTOP, options));
     t.after(async () => {
       const problems = await page.close();
       if (!options.failing) assert.deepEqual(problems, [], 'the page logged an error or left its folder');
@@ -322,27 +357,81 @@ async function axeViolations(page) {
 
 // The middle of the at-th element that selector matches, in CSS pixels of the
 // viewport, where a click or a tap on it lands; null if it has no box. As a
-// person does, it waits for the element to stand still (the same box at two
-// frames in a row): a page still scrolling, after a key the browser scrolls
-// it for, would move it from under the point.
-const middleOf = (page, selector, at = 0) =>
-  page.evaluate(
+// person does, it waits for the element to stand still: no scroll of the page
+// under way (from a key the browser scrolls for, begun or not, to its end
+// where the engine tells it) and the same box at two frames in a row. In a
+// field the browser may or may not scroll for a page key: a test that presses
+// one there waits for that scroll itself. The point must show the element:
+// one outside the window or under another element fails at once, naming both.
+async function middleOf(page, selector, at = 0) {
+  const found = await page.evaluate(
     (selector, at) =>
       new Promise((resolve) => {
-        const boxOf = () => document.querySelectorAll(selector)[at]?.getBoundingClientRect();
+        const target = () => document.querySelectorAll(selector)[at];
+        const boxOf = () => target()?.getBoundingClientRect();
         const same = (a, b) => a && b && a.left === b.left && a.top === b.top && a.width === b.width;
-        let last = boxOf();
+        const named = (node) =>
+          node ? `<${node.localName}${node.id ? '#' + node.id : ''}${node.className && typeof node.className === 'string' ? '.' + node.className.trim().split(/\s+/).join('.') : ''}>` : 'nothing';
+        let last = null;
         const look = () => {
           const box = boxOf();
           if (!box || !box.width) return resolve(null);
-          if (same(box, last)) return resolve({ x: box.left + box.width / 2, y: box.top + box.height / 2 });
-          last = box;
-          requestAnimationFrame(look);
+          if (window.__scrollAwaited || window.__scrolling || !same(box, last)) {
+            last = box;
+            return requestAnimationFrame(look);
+          }
+          const x = box.left + box.width / 2;
+          const y = box.top + box.height / 2;
+          if (x < 0 || y < 0 || x >= innerWidth || y >= innerHeight) {
+            return resolve({ x, y, fault: `outside the window (${innerWidth} x ${innerHeight}, scrolled to ${scrollY})` });
+          }
+          const top = document.elementFromPoint(x, y);
+          if (!target().contains(top)) return resolve({ x, y, fault: `under ${named(top)}` });
+          resolve({ x, y });
         };
         requestAnimationFrame(look);
       }),
     selector,
     at,
   );
+  if (found?.fault) throw new Error(`${selector} (${at}): its middle (${Math.round(found.x)}, ${Math.round(found.y)}) is ${found.fault}`);
+  return found && { x: found.x, y: found.y };
+}
 
-module.exports = { axeViolations, chromium, engines, middleOf, startStaticServer, useBrowser };
+// A click, or a tap, at the middle of the at-th element that selector
+// matches, once it stands still there (middleOf).
+async function clickOn(page, selector, at = 0) {
+  const point = await middleOf(page, selector, at);
+  if (!point) throw new Error(`${selector} (${at}) has no box to click`);
+  await page.click(point.x, point.y);
+}
+async function tapOn(page, selector, at = 0) {
+  const point = await middleOf(page, selector, at);
+  if (!point) throw new Error(`${selector} (${at}) has no box to tap`);
+  await page.tap(point.x, point.y);
+}
+
+// What a click or a tap at (x, y) lands on, described; a point outside the
+// window fails at once.
+async function pointOnScreen(page, x, y, how) {
+  const seen = await page.evaluate(
+    (x, y) => {
+      if (x < 0 || y < 0 || x >= innerWidth || y >= innerHeight) return `outside the window (${innerWidth} x ${innerHeight})`;
+      return document.elementFromPoint(x, y) ? '' : 'on no element';
+    },
+    x,
+    y,
+  );
+  if (seen) throw new Error(`a ${how} at (${Math.round(x)}, ${Math.round(y)}) is ${seen}`);
+}
+
+// Each page's click and tap at a point checked first (pointOnScreen).
+function checkedPoints(page) {
+  const { click, tap } = page;
+  page.click = async (x, y) => (await pointOnScreen(page, x, y, 'click'), click(x, y));
+  page.tap = async (x, y) => (await pointOnScreen(page, x, y, 'tap'), tap(x, y));
+  return page;
+}
+
+
+module.exports = { axeViolations, chromium, clickOn, engines, middleOf, startStaticServer, tapOn, useBrowser };

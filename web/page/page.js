@@ -10,6 +10,7 @@ import { createKeepInView } from './console/keep_in_view.js';
 import { createLineEditor } from './console/line_editor.js';
 import { coarsePointer, createModality } from './console/modality.js';
 import { createConsoleView } from './console/view.js';
+import { createDealShare } from './deal/share.js';
 import { createExplanation } from './explain/explanation.js';
 import { createPractice } from './practice/practice.js';
 import { startProgram } from './program.js';
@@ -37,6 +38,7 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
   const practice = createPractice(root, { say: spoken.say, after: byId('explanation'), end: byId('end') });
   const explanation = createExplanation(byId('explanation'), {
     cue: byId('explanation-cue'),
+    notYours: byId('not-yours'),
     say: spoken.say,
     offer: practice.offer,
   });
@@ -44,7 +46,8 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
     form,
     end: byId('end'),
     keys,
-    cue: byId('explanation-cue'),
+    // The last of the explanation's two ways in, after its cue.
+    cue: byId('not-yours'),
     restart: byId('restart'),
     newestGrid: () => view.newestGrid,
   });
@@ -54,9 +57,11 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
     { screen, form, typed, keys: keys.querySelectorAll('button') },
     { input, columnAt: asked.columnAt, onColumn: asked.markChosen, onRepeat: spoken.repeat, modality },
   );
+  const dealLink = byId('deal-link');
+  const dealShare = createDealShare({ notice: byId('deal-notice'), share: byId('deal-share'), link: dealLink });
   const runs = createRuns(
-    { screen, keys, replay: byId('replay'), restart: byId('restart') },
-    { view, asked, editor, input, notices, keepInView, spoken, explanation, modality, startProgram: startRun, cannotStart },
+    { screen, keys, replay: byId('replay'), restart: byId('restart'), dealLink },
+    { view, asked, editor, input, notices, keepInView, spoken, explanation, modality, dealShare, startProgram: startRun, cannotStart },
   );
   copyProgramText(screen);
 
@@ -69,7 +74,9 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
 
   if (typedAhead.keep) form.removeEventListener('submit', typedAhead.keep);
   const typing = typed.value;
-  runs.start({ byTouch: coarsePointer(), opening: output.textContent });
+  // The first deal: the one the address names (#donne=…), or at random.
+  const deal = dealShare.fromAddress(document.location.hash);
+  runs.start({ byTouch: coarsePointer(), opening: output.textContent, deal });
   typedAhead.lines.forEach((line) => input.line(line));
   typed.value = typing;
   editor.fit();

@@ -1,12 +1,14 @@
 // "Quel était votre nombre ?" in "Comment je l'ai trouvé": the player gives
 // their number, typed in a labelled box or chosen in the first grid; from
-// then on every step follows it (yours.js), and one sentence says at which
-// answer it left the candidates, or that it is the number revealed.
+// then on every step follows it (yours.js), and one sentence names every
+// answer that did not name its column, or says that it is the number
+// revealed.
 import { chosenNumber, follow } from '../game/reading.js';
 import { bringIntoView, element } from './dom.js';
 import { smallGrids } from './grid.js';
 import {
   NOT_A_NUMBER,
+  NOT_YOURS_WORDS,
   SEE,
   YOUR_NUMBER_QUESTION,
   YOUR_NUMBER_RANGE,
@@ -17,9 +19,9 @@ import {
 import { marking } from './yours.js';
 
 // What the page says of a number followed through game (follow).
-function sentence(game, { number, places, leftAt }) {
-  const at = leftAt < 0 ? null : { named: game.steps[leftAt].named, column: places[leftAt].column };
-  return followedSentence({ number, leftAt, ...at });
+function sentence(game, { number, places, wrong }) {
+  const answers = wrong.map((at) => ({ at, named: game.steps[at].named, column: places[at].column }));
+  return followedSentence({ number, wrong: answers });
 }
 
 function numberForm() {
@@ -89,12 +91,15 @@ function answerBlock(game, pick, followed) {
 }
 
 // "Si ce n'était pas le vôtre": the game's grids, small, the first to
-// choose a number in, and the form; a step of game and { followed }.
+// choose a number in, and the form; a step of game and { followed }, its
+// words those of the step after the game or, for a player who said that
+// the number revealed is not theirs, of the first.
 export function yourNumberStep(game, { followed }) {
   const grids = smallGrids(
     game.steps.map((step) => step.grid),
     (index) => ({ caption: gridCaption(index), named: game.steps[index].named, ringed: game.steps[index].candidates }),
   );
   const block = answerBlock(game, grids.firstChild, followed);
-  return { words: element('p', {}, stepWords.yourNumber), parts: [marking(followed, grids), block] };
+  const words = followed.yours ? stepWords.yourNumber : NOT_YOURS_WORDS;
+  return { words: element('p', {}, words), parts: [marking(followed, grids), block] };
 }

@@ -38,14 +38,14 @@ export function arrivalStep(game, { followed, say }) {
   const figure = element('div', { class: 'replay' });
   const said = element('p', { class: 'said' });
   function draw() {
-    const number = followed.number;
+    const { number, yours } = followed;
     const { target } = ARRIVALS.flat().find(({ value }) => value === select.value);
     const places = placesFor(target);
     const result = replay(game, number, places);
-    if (target.row) drawReplay(figure, result, number);
-    else drawLastPacket(figure, result, number, 'arrival-packet-title');
+    if (target.row) drawReplay(figure, result, number, yours);
+    else drawLastPacket(figure, result, number, 'arrival-packet-title', yours);
     const landed = target.row ? result.row : result.place;
-    said.textContent = arrivalSentence(target, places, { number, landed });
+    said.textContent = arrivalSentence(target, places, { number, landed, yours });
   }
   followed.watch(draw);
   select.addEventListener('change', () => {

@@ -41,9 +41,9 @@ function packet(game, followed, index) {
 }
 
 const gridWords = (game, followed, index, words) =>
-  followedWords(followed, (number) => `${words} ${yoursInGrid(number, kept(game, number, index))}`);
+  followedWords(followed, (number, yours) => `${words} ${yoursInGrid(number, kept(game, number, index), yours)}`);
 const packetWords = (game, followed, index, words) =>
-  followedWords(followed, (number) => `${words} ${yoursInPacket(inPacket(game, index, number))}`);
+  followedWords(followed, (number, yours) => `${words} ${yoursInPacket({ ...inPacket(game, index, number), yours })}`);
 
 // The steps, each of game and { followed }, as step_list.js lists them.
 export const firstGridStep = (game, { followed }) => ({
@@ -62,11 +62,11 @@ export const secondGatherStep = (game, { followed }) => ({
   words: packetWords(game, followed, 1, stepWords.secondGather(game.steps[1].named)),
   parts: [packet(game, followed, 1)],
 });
-export function thirdGridStep(game, { followed }) {
-  const words = followedWords(
-    followed,
-    (number) =>
-      `${stepWords.thirdGrid(game.steps[2].named, game.revealed)} ${stepWords.revealedYours(number, game.revealed)}`,
-  );
+// checkAt: the step that finds a wrong answer, when it is not the next one.
+export function thirdGridStep(game, { followed, checkAt = null }) {
+  const words = followedWords(followed, (number, yours) => {
+    const said = stepWords.revealedYours(number, game.revealed, { yours, checkAt });
+    return `${stepWords.thirdGrid(game.steps[2].named, game.revealed)} ${said}`;
+  });
   return { words, parts: [bigGrid(game, followed, 2, [5])] };
 }

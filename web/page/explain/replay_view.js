@@ -16,8 +16,9 @@ export const namedBy = ({ grids, named }) => grids[2][READ_ROW - 1][named[2] - 1
 const lastGrid = ({ grids, named, row }) =>
   gridTable(grids[2], { caption: gridCaption(2), named: named[2], band: [row] });
 
-// into: the element to draw in; result, replay's for number.
-export function drawReplay(into, result, number) {
+// into: the element to draw in; result, replay's for number; yours,
+// whether number is the player's (yours.js).
+export function drawReplay(into, result, number, yours) {
   into.replaceChildren(
     smallGrids(result.grids, (at) => ({
       caption: gridCaption(at),
@@ -25,11 +26,11 @@ export function drawReplay(into, result, number) {
       band: at === 2 ? [result.row] : [],
     })),
   );
-  markYours(into, number);
+  markYours(into, number, yours);
 }
 
-export function drawLastPacket(into, result, number, id) {
+export function drawLastPacket(into, result, number, id, yours) {
   const packet = packetFigure(result.packets[2], { caption: LAST_PACKET, id, named: result.named[2], dealt: false });
   into.replaceChildren(element('div', { class: 'grids last' }, lastGrid(result)), packet);
-  markYours(into, number);
+  markYours(into, number, yours);
 }

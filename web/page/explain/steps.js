@@ -5,6 +5,7 @@
 // presenter's clicker turns them too. "Tout voir" shows them all, to read
 // at leisure; printed, they all show.
 import { element } from './dom.js';
+import { holdAtTop } from './held_at_top.js';
 import { NEXT, PREVIOUS, SHOW_ALL, stepHeading, stepSaid } from './words.js';
 
 // The keys a presenter's clicker sends, and the way each turns.
@@ -55,8 +56,7 @@ export function stepByStep(steps, frame, say) {
     show(at);
     const region = regions[at];
     say(stepSaid(region.firstChild.textContent, region.children[1].textContent));
-    const box = frame.getBoundingClientRect();
-    if (box.top < 0 || box.bottom > innerHeight) frame.scrollIntoView({ block: 'start' });
+    holdAtTop(frame);
   }
 
   previous.addEventListener('click', () => go(shown - 1));

@@ -58,11 +58,11 @@ function replayStep(game, { followed, choices, say }, { count, name, wordsOf, dr
   const figure = element('div', { class: 'replay' });
   const said = element('p', { class: 'said' });
   function redraw() {
-    const number = followed.number;
+    const { number, yours } = followed;
     const places = choices.places.slice(0, count);
     const result = replay(game, number, places);
-    draw(figure, result, number);
-    said.textContent = sentence({ ...result, places, number, readRow: READ_ROW, named: namedBy(result) });
+    draw(figure, result, number, yours);
+    said.textContent = sentence({ ...result, places, number, yours, readRow: READ_ROW, named: namedBy(result) });
   }
   followed.watch(redraw);
   choices.watch(redraw);
@@ -88,6 +88,6 @@ export const cardsStep = (game, deps) =>
     count: 3,
     name: 'cards-gather',
     wordsOf: () => CARDS_WORDS,
-    draw: (into, result, number) => drawLastPacket(into, result, number, 'cards-packet-title'),
+    draw: (into, result, number, yours) => drawLastPacket(into, result, number, 'cards-packet-title', yours),
     sentence: cardsSentence,
   });

@@ -32,10 +32,20 @@ const unbroken = (formula) => formula.replace(/ /g, NBSP);
 // The number followed (the one revealed, or the one the player gave), in
 // the words of a step: among a grid's candidates or not; in a packet, its
 // place, 9 for each third above it plus its row, and the row it falls on.
-export const yoursInGrid = (number, kept) => `Votre ${number}, encadré, ${kept ? 'en est' : "n'en est pas"}.`;
-export function yoursInPacket({ number, row, third, place, nextRow }) {
+// yours: whether it is the player's, as far as the page knows; the number
+// revealed that the player said was not theirs is only "le 14".
+const theNumber = (number, yours = true) => `${yours ? 'votre' : 'le'} ${number}`;
+const TheNumber = (number, yours) => Capital(theNumber(number, yours));
+export const yoursInGrid = (number, kept, yours = true) =>
+  `${TheNumber(number, yours)}, encadré, ${kept ? 'en est' : "n'en est pas"}.`;
+// A place becomes a row as the packet is dealt three to a row: the rule is
+// said where a pupil first meets it.
+export function yoursInPacket({ number, row, third, place, nextRow, yours = true }) {
   const sum = third ? unbroken(`${9 * third} + ${row} = ${place}`) : String(place);
-  return `Votre ${number}, ${nthMasculine(row)} de sa colonne, a la place ${sum}${NBSP}: il tombe sur la ligne ${nextRow}.`;
+  return (
+    `${TheNumber(number, yours)}, ${nthMasculine(row)} de sa colonne, a la place ${sum}${NBSP}: il tombe ` +
+    `sur la ligne ${nextRow} (${unbroken(`${place} ÷ 3`)}, arrondi au-dessus).`
+  );
 }
 
 export const stepWords = {
@@ -43,7 +53,7 @@ export const stepWords = {
     `Vous avez nommé la colonne ${named}${NBSP}: votre nombre est l'un de ses 9 nombres, cerclés, ` +
     "les candidats, ceux qui peuvent encore être le vôtre. Les 18 autres sont écartés.",
   firstGather: (named) =>
-    `Le programme ramasse les colonnes en un paquet, la ${named} au milieu. Le paquet a trois tiers${NBSP}: ` +
+    `Le programme ramasse les colonnes en un paquet, la ${named} au milieu. Ses trois tiers${NBSP}: ` +
     `dessus, places 1 à 9${NBSP}; milieu, 10 à 18, les candidats${NBSP}; dessous, 19 à 27. Distribué ` +
     `trois par ligne, chaque tiers fait trois lignes${NBSP}: le milieu, les lignes 4 à 6.`,
   secondGrid: (named) =>
@@ -57,36 +67,42 @@ export const stepWords = {
   thirdGrid: (named, revealed) =>
     `Les 3 candidats sont sur la ligne 5, surlignée, un par colonne. Vous avez nommé la colonne ${named}${NBSP}: ` +
     `celui qui y reste, ${revealed}, au milieu de la colonne, est le nombre révélé.`,
-  revealedYours: (number, revealed) =>
-    number === revealed
+  // checkAt: the step that finds the wrong answer, when it is not the next.
+  revealedYours: (number, revealed, { yours = true, checkAt = null } = {}) => {
+    const check = checkAt ? `l'étape ${checkAt}` : "l'étape suivante";
+    if (!yours) return `Ce n'est pas le vôtre, avez-vous dit${NBSP}: ${check} cherche la réponse fausse.`;
+    return number === revealed
       ? "C'est le vôtre, encadré."
-      : `Le vôtre, ${number}, encadré, n'en est pas${NBSP}: voyez l'étape suivante.`,
+      : `Le vôtre, ${number}, encadré, n'en est pas${NBSP}: voyez ${check}.`;
+  },
   yourNumber:
-    `Ce n'est pas le vôtre${NBSP}? Une réponse ne désignait pas sa colonne. Donnez votre ` +
-    `nombre, ou choisissez-le dans la 1re grille${NBSP}: chaque étape le suivra.`,
+    `Ce n'est pas le vôtre${NBSP}? Donnez-le, ou choisissez-le dans la 1re grille${NBSP}: je nommerai ` +
+    'chaque réponse fausse.',
   threeQuestions:
     `Chaque réponse garde une colonne sur trois${NBSP}: elle divise les candidats par 3, de 27 à 9, puis 3, ` +
     `puis 1. D'où trois questions, car ${unbroken('27 = 3 × 3 × 3')}. Avec 81 nombres, ` +
     `${unbroken('3 × 3 × 3 × 3')}, il en faudrait ` +
     'quatre, et avec 9 nombres, deux.',
-  // row: where the number revealed stood in the second grid.
+  // row: where the number revealed stood in the second grid. A sentence
+  // for each idea: the third, its block, the row in the block.
   whyRow5: (revealed, row) => {
-    const block = Math.ceil(row / 3);
-    return (
-      `Le 2e ramassage met la colonne nommée dans un tiers du paquet, qui, distribué, fait un bloc de ` +
-      `trois lignes${NBSP}: il choisit le bloc. Dans ce tiers, la colonne garde son ordre${NBSP}: ses ` +
-      `lignes 1 à 3 tombent sur la 1re ligne du bloc, 4 à 6 sur la 2e, 7 à 9 sur la 3e. Le 1er ` +
-      `ramassage, qui a mis le nombre dans l'un de ces blocs, choisit donc la ligne. Dans votre partie, ` +
-      `il a mis le nombre révélé, ${revealed}, sur la ligne ${row} de la 2e grille, dans son ` +
-      `${nthMasculine(block)} bloc${NBSP}; le 2e, au milieu, le fait tomber sur la ${nth(block)} ligne du 2e bloc, ` +
-      `la ${3 + block}.`
-    );
+    const group = Math.ceil(row / 3);
+    return [
+      'Le 2e ramassage met la colonne nommée dans un tiers du paquet.',
+      `Distribué, ce tiers fait un bloc de trois lignes${NBSP}: le 2e ramassage choisit le bloc.`,
+      'Dans son tiers, la colonne garde son ordre.',
+      'Ses lignes 1 à 3 tombent sur la 1re ligne du bloc, 4 à 6 sur la 2e, 7 à 9 sur la 3e.',
+      'Le 1er ramassage choisit donc la ligne du bloc.',
+      `Dans votre partie, il a mis le ${revealed} sur la ligne ${row} de la 2e grille${NBSP}: la ${nth(group)} ligne du bloc.`,
+      `Le 2e ramassage, au milieu, a choisi le 2e bloc${NBSP}: sa ${nth(group)} ligne est la ${3 + group}.`,
+    ].join(' ');
   },
   base3:
-    `Comptez dessus 0, milieu 1, dessous 2${NBSP}: la ligne moins 1 vaut le 1er ramassage plus 3 fois le ` +
-    `2e. Dans votre partie, milieu deux fois${NBSP}: ${unbroken('5 − 1 = 4 = 1 + 3 × 1')}. C'est écrire 4 en base 3, ` +
-    `avec les seuls chiffres 0, 1 et 2, chaque rang valant trois fois celui de sa droite (en base 10, ` +
-    `dix fois)${NBSP}: 4 s'écrit 11. Le 2e ramassage donne le chiffre des trois, le 1er celui des unités.`,
+    `Comptez dessus 0, milieu 1, dessous 2. La ligne moins 1 vaut le 1er ramassage plus 3 fois le 2e. ` +
+    `Dans votre partie, milieu deux fois${NBSP}: ${unbroken('5 − 1 = 4 = 1 + 3 × 1')}. ` +
+    `C'est écrire 4 en base 3, avec les seuls chiffres 0, 1 et 2${NBSP}: 11. ` +
+    `Le 2e ramassage donne le chiffre des trois, le 1er celui des unités. ` +
+    `Un 3e ramassage, avec de vraies cartes, donne celui des neuf${NBSP}: de 000 à 222, soit 0 à 26.`,
 };
 
 // The candidates, answer after answer, with 27 numbers and with 81.
@@ -115,11 +131,9 @@ export const blockName = ({ column, from, to }, third, named) =>
   (column === named ? ', nommée' : '');
 
 // The rows a number lands on, by the place of the named column at each of
-// two gathers: the second's in rows, the first's in columns; each cell the
-// row and, in base 3, the row minus 1.
+// two gathers: the second's in rows, the first's in columns.
 export const RULE_CAPTION = 'La ligne d’arrivée, selon les deux ramassages';
-export const BASE3_CAPTION = 'La ligne d’arrivée et, en petit, la ligne moins 1 en base 3';
-export const ruleCell = (row, digits) => `ligne ${row}` + (digits ? `, ${row - 1} s’écrit ${digits} en base 3` : '');
+export const ruleCell = (row) => `ligne ${row}`;
 export const PROGRAM_TAG = 'le tour';
 // Under the places: the block each third of the second gather falls on,
 // the row in it each third of the first gives.
@@ -131,15 +145,28 @@ export const YOUR_NUMBER_QUESTION = `Quel était votre nombre${NBSP}? `;
 export const YOUR_NUMBER_RANGE = 'De 1 à 27';
 export const SEE = 'Voir';
 export const NOT_A_NUMBER = 'Un nombre de 1 à 27, en chiffres.';
-// What the page says of a number followed through the game: leftAt, the
-// index of the answer that did not name its column (-1 for none), named the
-// column then named and column the number's.
-export function followedSentence({ number, leftAt, named, column }) {
-  if (leftAt < 0) return `Votre ${number} est bien le nombre révélé${NBSP}: à chaque réponse, vous avez nommé sa colonne.`;
-  return (
-    `À la ${ORDINALS[leftAt]} réponse, vous avez nommé la colonne ${named}${NBSP}; ` +
-    `votre ${number} était dans la colonne ${column}.`
-  );
+// What the page says of a number followed through the game: wrong, each
+// answer that did not name its column ({ at, the answer's index; named, the
+// column named; column, the number's }), none when it is the number
+// revealed.
+const COUNTS = ['', 'une', 'deux', 'trois'];
+export function followedSentence({ number, wrong }) {
+  if (!wrong.length) {
+    return `Votre ${number} est bien le nombre révélé${NBSP}: à chaque réponse, vous avez nommé sa colonne.`;
+  }
+  if (wrong.length === 1) {
+    const [{ at, named, column }] = wrong;
+    return (
+      `À la ${ORDINALS[at]} réponse, vous avez nommé la colonne ${named}${NBSP}; ` +
+      `votre ${number} était dans la colonne ${column}.`
+    );
+  }
+  const [first, ...later] = wrong;
+  const each = [
+    `à la ${ORDINALS[first.at]}, vous avez nommé la colonne ${first.named}, votre ${number} était dans la ${first.column}`,
+    ...later.map(({ at, named, column }) => `à la ${ORDINALS[at]}, la ${named}, il était dans la ${column}`),
+  ];
+  return `${Capital(COUNTS[wrong.length])} réponses fausses${NBSP}: ${each.join(`${NBSP}; `)}.`;
 }
 
 // "Et si…", "Avec de vraies cartes", "À l'envers": a choice for each gather.
@@ -150,13 +177,13 @@ const placesSaid = (places) => {
 };
 const sumOf = (places) =>
   unbroken([`1 + ${places[0]} + 3 × ${places[1]}`, ...(places.length > 2 ? [`9 × ${places[2]}`] : [])].join(' + '));
-export const whatIfWords = (number) =>
+export const whatIfWords = (number, yours = true) =>
   `Et si la colonne nommée allait dessus ou dessous${NBSP}? Votre 1re grille rejouée pour ` +
-  `votre ${number}, sa colonne nommée (dessus vaut 0, milieu 1, dessous 2)${NBSP}:`;
+  `${theNumber(number, yours)}, sa colonne nommée (dessus vaut 0, milieu 1, dessous 2)${NBSP}:`;
 // The row number lands on from the places chosen, as a sum; readRow, the
 // row that the program reads, and named, the number it names there.
-export function whatIfSentence({ places, number, row, readRow, named }) {
-  const sum = `${placesSaid(places)}${NBSP}: ${sumOf(places)}${NBSP}=${NBSP}${row}${NBSP}: votre ${number} `;
+export function whatIfSentence({ places, number, row, readRow, named, yours = true }) {
+  const sum = `${placesSaid(places)}${NBSP}: ${sumOf(places)}${NBSP}=${NBSP}${row}${NBSP}: ${theNumber(number, yours)} `;
   return row === readRow
     ? sum + `est sur la ${nth(readRow)} ligne, celle que lit le programme${NBSP}: il le nomme.`
     : sum + `serait sur la ${nth(row)} ligne${NBSP}; le programme, qui lit la ${nth(readRow)}, nommerait ${named}.`;
@@ -165,13 +192,13 @@ export function whatIfSentence({ places, number, row, readRow, named }) {
 export const CARDS_WORDS =
   `Avec de vraies cartes, un 3e ramassage, puis on compte depuis le dessus${NBSP}: ` +
   'place 1 + 1er + 3 × 2e + 9 × 3e.';
-export function cardsSentence({ places, number, place, row, readRow, named }) {
+export function cardsSentence({ places, number, place, row, readRow, named, yours = true }) {
   const read =
     row === readRow
       ? `la ${nth(row)} ligne, celle que lit le programme`
       : `la ${nth(row)} ligne${NBSP}; le programme, qui lit la ${nth(readRow)}, nommerait ${named}`;
   return (
-    `${placesSaid(places)}${NBSP}: ${sumOf(places)}${NBSP}=${NBSP}${place}${NBSP}: votre ${number} est la ` +
+    `${placesSaid(places)}${NBSP}: ${sumOf(places)}${NBSP}=${NBSP}${place}${NBSP}: ${theNumber(number, yours)} est la ` +
     `${nth(place)} carte. Avant, sur ${read}.`
   );
 }
@@ -184,7 +211,7 @@ export const ARRIVAL_ROWS = 'Une ligne de la 3e grille, en deux ramassages';
 export const ARRIVAL_PLACES = 'Une place du paquet, en trois ramassages';
 export const arrivalOption = ({ row, place }) => (row ? `ligne ${row}` : `place ${place}`);
 // target: { row } or { place }; landed: where the replay put number.
-export function arrivalSentence({ row, place }, places, { number, landed }) {
+export function arrivalSentence({ row, place }, places, { number, landed, yours = true }) {
   const target = row || place;
   const digits = [...places].reverse().join('');
   const each = places.map((at, gather) => `${PLACES[at]} (${at}) au ${gather ? nth(gather + 1) : GATHERS[0]}`);
@@ -192,6 +219,27 @@ export function arrivalSentence({ row, place }, places, { number, landed }) {
   return (
     `${Capital(arrivalOption({ row, place }))}${NBSP}: ${unbroken(`${target} − 1 = ${target - 1} = `)}` +
     `${sumOf(places).slice(4)}, soit ${digits} en base 3${NBSP}: ${each.join(', ')}. ` +
-    `Votre ${number} arrive ${where}.`
+    `${TheNumber(number, yours)} arrive ${where}.`
   );
 }
+
+// The 27 places of a third gather in base 3, and the way in for a player
+// whose number was not the one revealed.
+
+// The 27 places after a third gather, by the row of the third grid and the
+// third that gather puts the named column in; each place minus 1 in base 3.
+export const PLACES_CAPTION = 'Après un 3e ramassage, la place et la place moins 1 en base 3';
+export const PLACES_GATHER = '3e ramassage';
+export const placesOfThird = (third) => `places ${9 * third + 1} à ${9 * third + 9}`;
+export const rowHeader = (row) => `ligne ${row}`;
+export const placeCell = (place, digits) => `place ${place}, ${place - 1} s’écrit ${digits} en base 3`;
+
+// At the reveal, beside the cue to the explanation: the way in for a player
+// whose number was not the one revealed, straight to the wrong answer.
+export const NOT_YOURS_CUE = `Ce n'est pas votre nombre${NBSP}?`;
+// The step that finds the wrong answer, first when the player took that
+// way in; and the number revealed as heard where it is framed.
+export const NOT_YOURS_WORDS =
+  `Ce n'est pas votre nombre${NBSP}: une réponse au moins n'a pas nommé sa colonne. Donnez-le, ou ` +
+  `choisissez-le dans la 1re grille${NBSP}: chaque réponse fausse sera nommée.`;
+export const REVEALED_SAID = ', le nombre révélé';

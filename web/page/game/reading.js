@@ -17,7 +17,7 @@ const { ROWS, COLUMNS } = Output;
 const BLOCK = ROWS;
 
 // The grids written before the revealed number, as rows of 3 numbers, and
-// that number; null without a reveal.
+// that number (null without a reveal).
 function gridsAndReveal(text) {
   const grids = [];
   let rows = [];
@@ -31,8 +31,11 @@ function gridsAndReveal(text) {
       rows = [];
     }
   }
-  return null;
+  return { grids, revealed: null };
 }
+
+// The grids written in text, a game whole or not, as rows of 3 numbers.
+export const readGameGrids = (text) => gridsAndReveal(text).grids;
 
 const columnOf = (grid, column) => grid.map((row) => row[column - 1]);
 
@@ -53,7 +56,7 @@ function packetBetween(grid, next) {
 // if the text is not a whole game.
 export function readGame(text) {
   const read = gridsAndReveal(text);
-  if (!read || read.grids.length !== 3) return null;
+  if (read.revealed === null || read.grids.length !== 3) return null;
   const { grids, revealed } = read;
   const packets = [packetBetween(grids[0], grids[1]), packetBetween(grids[1], grids[2])];
   if (packets.includes(null)) return null;
@@ -78,11 +81,12 @@ export function chosenNumber(typed) {
   return number >= 1 && number <= ROWS * COLUMNS ? number : null;
 }
 
-// Where number was in each grid of game ({ row, column }, from 1), and the
-// index of the first answer that did not name its column then: -1 when
-// none, which is when it is the revealed number.
+// Where number was in each grid of game ({ row, column }, from 1); the
+// indices of the answers that did not name its column then, wrong; and the
+// first of them, leftAt: -1 when none, which is when it is the revealed
+// number.
 export function follow(game, number) {
   const places = game.steps.map(({ grid }) => placeOf(grid, number));
-  const leftAt = game.steps.findIndex((step, index) => step.named !== places[index].column);
-  return { number, places, leftAt };
+  const wrong = game.steps.flatMap((step, index) => (step.named === places[index].column ? [] : [index]));
+  return { number, places, wrong, leftAt: wrong.length ? wrong[0] : -1 };
 }

@@ -148,8 +148,9 @@ testAgainstNative('answers not about one number read as a game of the revealed o
       [0, 1, 2].map((question) => question < wrong),
       'the chosen number leaves the candidates at the false answer',
     );
-    // Every number followed: where it is in each grid, and the first answer
-    // that did not name its column, none for the revealed one.
+    // Every number followed: where it is in each grid, every answer that
+    // did not name its column and the first of them, none for the revealed
+    // one.
     const grids = game.steps.map((step) => step.grid);
     for (let number = 1; number <= 27; number++) {
       const columns = grids.map((grid) => columnOf(grid, number));
@@ -158,8 +159,9 @@ testAgainstNative('answers not about one number read as a game of the revealed o
       followed.places.forEach(({ row, column }, at) =>
         assert.equal(grids[at][row - 1][column - 1], number),
       );
-      const leftAt = [0, 1, 2].find((at) => columns[at] !== answers[at]);
-      assert.equal(followed.leftAt, leftAt ?? -1, `${number}`);
+      const wrong = [0, 1, 2].filter((at) => columns[at] !== answers[at]);
+      assert.deepEqual(followed.wrong, wrong, `${number}`);
+      assert.equal(followed.leftAt, wrong.length ? wrong[0] : -1, `${number}`);
       assert.equal(followed.leftAt === -1, number === game.revealed);
     }
     assert.equal(follow(game, chosen).leftAt, wrong);

@@ -3,11 +3,15 @@
 // and Rejouer. While the program waits for a line, the console is marked
 // data-program="waiting", with the count of such waits in data-reads: what a
 // test waits on, since the opening is on screen before the program runs.
+// data-programs counts the programs started and not yet ended, a replaced
+// one among them until it has finished unseen.
 //
-// elements: { screen, keys, replay, restart }; deps: { view, asked, editor, input,
-// notices, keepInView, spoken, explanation, modality, startProgram,
+// elements: { screen, keys, replay, restart, dealLink }; deps: { view, asked, editor, input,
+// notices, keepInView, spoken, explanation, modality, dealShare, startProgram,
 // cannotStart }: cannotStart(), index.html's notice, when a program cannot
-// be compiled or started, as when its script cannot load.
+// be compiled or started, as when its script cannot load; dealShare
+// (deal/share.js), the link to a run's first deal, offered at its end,
+// whose click deals it again.
 import { INCORRECT_NUMBER } from '../game/program_output.js';
 import { createPacing } from './pacing.js';
 import { Run } from './run.js';
@@ -17,11 +21,13 @@ import { ANSWER_HINT, GAME_OVER, NO_WEBASSEMBLY, RESTART, STOPPED_ON_ERROR } fro
 // the tail of the keystroke that ended it, or a double press.
 const END_GUARD_MS = 500;
 
-export function createRuns({ screen, keys, replay, restart }, deps) {
-  const { editor, input, notices, explanation, spoken, view, asked, keepInView, modality } = deps;
+export function createRuns({ screen, keys, replay, restart, dealLink }, deps) {
+  const { editor, input, notices, explanation, spoken, view, asked, keepInView, modality, dealShare } = deps;
   let current = null;
   let endedAt = -Infinity;
   let reads = 0;
+  const live = new Set();
+  const count = () => (screen.dataset.programs = live.size);
   const mark = (state) => {
     screen.dataset.program = state;
     if (state === 'waiting') screen.dataset.reads = ++reads;
@@ -41,14 +47,17 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
     let said = exitStatus === 0 ? GAME_OVER : STOPPED_ON_ERROR;
     if (run.errors.includes(INCORRECT_NUMBER)) said += ' ' + ANSWER_HINT;
     notices.ended(said, exitStatus);
+    dealShare.offer(run.written.join(''));
     replay.hidden = false;
     replay.focus({ preventScroll: true });
     keepInView.now();
   }
 
   // opening: the program's output that the console already shows, or null
-  // to start on a cleared console; byTouch: the player plays by touch.
-  function start({ byTouch, opening = null }) {
+  // to start on a cleared console; byTouch: the player plays by touch;
+  // deal, the draws of a deal to replay (deal/code.js), or null for one at
+  // random.
+  function start({ byTouch, opening = null, deal = null }) {
     if (typeof WebAssembly !== 'object') {
       screen.hidden = keys.hidden = true;
       notices.ended(NO_WEBASSEMBLY);
@@ -61,6 +70,7 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
     spoken.clear();
     notices.clear();
     asked.set(null);
+    dealShare.clear();
     replay.hidden = true;
     restart.hidden = false;
     editor.enable(byTouch);
@@ -68,7 +78,17 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
     if (current) abandon(current);
     const run = (current = new Run(opening || '', runDeps));
     input.readBy(run.queue);
-    deps.startProgram(run.settings((exitStatus) => finish(run, exitStatus))).catch(() => {
+    live.add(run);
+    count();
+    const ended = (exitStatus) => {
+      live.delete(run);
+      count();
+      finish(run, exitStatus);
+    };
+    const settings = run.settings(ended);
+    deps.startProgram(deal ? { ...settings, dealDraws: deal } : settings).catch(() => {
+      live.delete(run);
+      count();
       abandon(run);
       input.readBy(null);
       editor.disable();
@@ -79,14 +99,25 @@ export function createRuns({ screen, keys, replay, restart }, deps) {
   }
 
   guardTheEnd(replay, () => endedAt);
-  replay.addEventListener('click', () => start({ byTouch: modality.touched }));
+  const another = (deal = null) => {
+    dealShare.quiet();
+    start({ byTouch: modality.touched, deal });
+  };
+  replay.addEventListener('click', () => another());
+  // The same first deal again, its code in the address, to be copied from
+  // there too.
+  dealLink.addEventListener('click', (event) => {
+    event.preventDefault();
+    history.replaceState(null, '', dealLink.getAttribute('href'));
+    another(dealShare.offered);
+  });
   // A new deal at once, the game in play dropped: the program that played
   // it is heard no more. The button stays for the new game, but not the
   // focus, or a key's Enter would deal again instead of starting it.
   restart.textContent = RESTART;
   restart.addEventListener('click', () => {
     restart.blur();
-    start({ byTouch: modality.touched });
+    another();
   });
 
   return { start };
