@@ -14,7 +14,7 @@ const { axeViolations, clickOn, tapOn, useBrowser } = require('../harness/driver
 const { CONSOLE_LABEL, REPEAT_KEY, TYPED_LABEL } = require('../harness/page_words.js');
 const { DESKTOP, PHONE, site } = require('../harness/facts.js');
 const { ERROR_CUE, columnName } = require('../../web/page/words.js');
-const { STOPPED_ON_ERROR } = require('../../web/page/run/words.js');
+const { STOPPED_ON_ERROR, questionNumber } = require('../../web/page/run/words.js');
 const { gridName } = require('../../web/page/console/words.js');
 const {
   BANNER_WORDS,
@@ -97,8 +97,8 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   assert.equal(
     heard(spoken),
     `${START} ${[0, 1, 2].map((at) => `${columnName(at + 1)} : ${column(at)}.`).join(' ')} ` +
-      FIRST.replace(QUESTION_END, ''),
-    'the log says the start, then the table column by column and its question',
+      `${FIRST.replace(QUESTION_END, '')} ${questionNumber(1)}`,
+    'the log says the start, then the table column by column, its question and its number',
   );
 
   const text = heard(log);
@@ -116,7 +116,7 @@ test('a screen reader finds the banner\'s words, each grid as a table, and hears
   const report = errorReport(INCORRECT_NUMBER).replace(/\s+/g, ' ').trim();
   assert.match(
     heard(find(tree, 'log', '')[0]),
-    new RegExp(`\\? ${ERROR_CUE} ${escapeRegExp(report)} ${escapeRegExp(STOPPED_ON_ERROR)}`),
+    new RegExp(`\\? ${questionNumber(1)}\\.? ${ERROR_CUE} ${escapeRegExp(report)} ${escapeRegExp(STOPPED_ON_ERROR)}`),
   );
   assert.equal(find(tree, 'textbox').length, 0, 'no text box once the run is over');
 });

@@ -24,7 +24,7 @@ const { DESKTOP, LAPTOP, PHONE, PROJECTOR, SIDEWAYS, SMALL_PHONE, ZOOMED, site }
 
 // Text as read: every run of blanks, non-breaking ones too, one space.
 const plain = (text) => text.replace(/\s+/g, ' ').trim();
-const { CLOSING, START, answer, columnOf, gatheredOrder, playToReveal, waitForPrompt } = require('../harness/game.js');
+const { CLOSING, START, answer, columnOf, gatheredOrder, playToReveal, waitForPrompt, waitForTaps } = require('../harness/game.js');
 
 const shots = path.dirname(site);
 const { columnName } = require('../../web/page/words.js');
@@ -100,9 +100,11 @@ async function press(page, viewport, selector, at = 0) {
 // and the explanation: by keyboard, or on a phone by taps on its keys
 // (byTaps). The section must not show before.
 async function playToExplanation(page, viewport = DESKTOP, byTaps = viewport.phone) {
-  const send = byTaps
-    ? (line) => press(page, viewport, `#keys button[data-line="${line}"]`)
-    : (line) => answer(page, line);
+  const tap = async (line) => {
+    await waitForTaps(page);
+    await press(page, viewport, `#keys button[data-line="${line}"]`);
+  };
+  const send = byTaps ? tap : (line) => answer(page, line);
   const notYet = async (question) =>
     assert.equal(await sectionShown(page), false, `shown at question ${question}`);
   const game = await playToReveal(page, () => send(''), (column) => send(String(column)), notYet);
@@ -844,7 +846,7 @@ for (const [name, viewport] of [
   });
 }
 
-test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp back, but where they type or choose", async (t) => {
+test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp back; the arrows not where they type or choose", async (t) => {
   const page = await shared.open(t, { viewport: PROJECTOR });
   await playToExplanation(page, PROJECTOR);
   const still = async (step, why) => assert.equal(await shownHeading(page), heading(step), why);
@@ -880,21 +882,16 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   await key('PageDown', 2);
   await page.evaluate(() => document.activeElement.blur());
   for (let step = 3; step <= YOUR_NUMBER; step++) await key('ArrowRight', step);
-  // In the box they move the caret.
+  // In the box the arrows move the caret; the page keys turn, the focus on
+  // the section, not lost with the step left.
   await press(page, PROJECTOR, '#your-number');
   await page.type('12');
-  const before = await page.evaluate(() => scrollY);
-  for (const name of ['ArrowLeft', 'ArrowRight', 'PageDown', 'PageUp']) await page.press(name);
+  for (const name of ['ArrowLeft', 'ArrowRight']) await page.press(name);
   await still(YOUR_NUMBER, 'in the box');
-  // The browser scrolls the page up for PageUp there (its PageDown may find
-  // it at its end): once that scroll has begun, middleOf waits for its end.
-  await page.waitFor((before) => scrollY < before, before);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'your-number');
-  // A click on the step's heading leaves the box for the section, once the
-  // page the browser scrolled for those page keys stands still.
-  await press(page, PROJECTOR, inStep(YOUR_NUMBER, 'h3'));
+  await key('PageDown', YOUR_NUMBER + 1);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'explanation');
-  for (let step = YOUR_NUMBER + 1; step <= WHAT_IF; step++) await key('PageDown', step);
+  for (let step = YOUR_NUMBER + 2; step <= WHAT_IF; step++) await key('PageDown', step);
   // On a choice the arrows choose; PageDown turns, the focus on the
   // section, not lost with the step left.
   await press(page, PROJECTOR, inStep(WHAT_IF, 'fieldset:first-child input'), MIDDLE);
@@ -904,11 +901,14 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   await key('PageDown', CARDS);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'explanation');
   await key('ArrowRight', ARRIVAL);
-  // On the list of arrivals, they choose.
+  // On the list of arrivals, the arrows choose and the page keys turn.
   await page.evaluate(() => document.getElementById('arrival').focus());
   await page.press('ArrowDown');
-  await page.press('PageUp');
+  await page.waitFor(() => document.getElementById('arrival').value === 'row-6');
   await still(ARRIVAL, 'on the list');
+  await key('PageUp', CARDS);
+  await key('PageDown', ARRIVAL);
+  assert.equal(await page.evaluate(() => document.getElementById('arrival').value), 'row-6', 'the arrival chosen kept');
   // All steps shown, PageDown scrolls the page as ever.
   await press(page, PROJECTOR, '.step-nav [aria-pressed]');
   const top = await page.evaluate(() => scrollY);
@@ -917,9 +917,10 @@ test("a presenter's keys: ArrowRight and PageDown next, ArrowLeft and PageUp bac
   assert.equal(await shownHeading(page), STEPS, 'every step still shown');
 });
 
-// A presenter who turns while the browser still scrolls the page for a key
-// of theirs (PageUp in the box, smooth, slow on a busy laptop) finds the
-// step whole on screen once that scroll has ended.
+// A presenter who turns while the browser still scrolls the page (for a
+// wheel or a trackpad, smooth, slow on a busy laptop) finds the step whole
+// on screen once that scroll has ended. (A page key no longer scrolls
+// there: it turns the step wherever the focus is in the section.)
 test('a step turned during a scroll of the browser stands whole once it ends', async (t) => {
   const page = await shared.open(t, { viewport: PROJECTOR });
   await playToExplanation(page, PROJECTOR);
@@ -929,10 +930,8 @@ test('a step turned during a scroll of the browser stands whole once it ends', a
     await page.press('ArrowRight');
     await waitForStep(page, step);
   }
-  await press(page, PROJECTOR, '#your-number');
-  await page.type('12');
   const before = await page.evaluate(() => scrollY);
-  await page.press('PageUp');
+  await page.chromium.mouse.wheel({ deltaY: -300 });
   await page.waitFor((before) => scrollY < before, before);
   await page.evaluate(() => document.getElementById('explanation').focus({ preventScroll: true }));
   await page.press('PageDown');
@@ -996,6 +995,51 @@ for (const [name, viewport] of [
       if (step < STEPS) await turn(page, viewport, 1, step + 1);
     }
     assert.ok(scrolled >= 3, `${scrolled} steps taller than the screen`);
+  });
+}
+
+// A phone held sideways and a laptop's page zoomed twice: the bar of
+// Précédent and Suivant takes an eighth of the height at most, the box of
+// "Quel était votre nombre ?" is on screen when its step opens, and once a
+// number is given, the bar covers none of the grids' titles.
+for (const [name, viewport] of [
+  ['sideways', SIDEWAYS],
+  ['200 % zoom at 640 x 360', { width: 640, height: 360, deviceScaleFactor: 2 }],
+]) {
+  test(`${name}: the bar low, the number's box on screen, the grids' titles uncovered`, async (t) => {
+    const page = await shared.open(t, { viewport });
+    const game = await playToExplanation(page, viewport, false);
+    await press(page, viewport, '#explanation-cue');
+    for (let step = 2; step <= YOUR_NUMBER; step++) await turn(page, viewport, 1, step);
+    const seen = () =>
+      page.evaluate(() => {
+        const head = document.querySelector('#explanation .explain-head').getBoundingClientRect();
+        const box = document.getElementById('your-number').getBoundingClientRect();
+        const captions = [...document.querySelectorAll('#explanation .step:not([hidden]) caption')];
+        const under = (caption) => {
+          const title = caption.getBoundingClientRect();
+          return title.top < head.bottom && title.bottom > head.top;
+        };
+        return { bar: head.height, box: box.top >= head.bottom && box.bottom <= innerHeight, covered: captions.filter(under).length };
+      });
+    const opened = await seen();
+    assert.ok(opened.bar <= viewport.height / 8, `the bar is ${opened.bar} px tall`);
+    assert.ok(opened.box, 'the box on screen as the step opens');
+    await press(page, viewport, '#your-number');
+    await page.type(String(numbersToGive(game.grids, game.answers)[1]));
+    await page.press('Enter');
+    await page.waitFor(() => document.querySelector('#explanation .step:not([hidden]) .said').textContent);
+    await sentenceInView(page);
+    // Once the page the sentence was scrolled to stands still.
+    await page.evaluate(
+      () =>
+        new Promise((resolve) => {
+          let last = null;
+          const look = () => (scrollY === last ? resolve() : ((last = scrollY), requestAnimationFrame(look)));
+          requestAnimationFrame(look);
+        }),
+    );
+    assert.equal((await seen()).covered, 0, "the grids' titles uncovered after the answer");
   });
 }
 

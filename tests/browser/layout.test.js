@@ -6,14 +6,16 @@
 //
 // Run by make test-web: node --test tests/browser/layout.test.js
 // Screenshots go to build-web/: phone-question.png, phone-reveal.png,
-// landscape.png, dark.png, end.png, zoom-400.png, and the number revealed on
-// a phone, a laptop and a projector in both themes, reveal-*.png.
+// landscape.png, dark.png, end.png, zoom-400.png, a phone at a question
+// before and after it is turned, turned-before.png and turned-after.png,
+// and the number revealed on a phone, a laptop and a projector in both
+// themes, reveal-*.png.
 'use strict';
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
-const { useBrowser } = require('../harness/driver.js');
+const { clickOn, tapOn, useBrowser } = require('../harness/driver.js');
 const { LAPTOP, PHONE, PROJECTOR, SIDEWAYS, SMALL_PHONE, site } = require('../harness/facts.js');
 const {
   CLOSING,
@@ -30,6 +32,7 @@ const {
   waitForNextPrompt,
   waitForPrompt,
   waitForStatus,
+  waitForTaps,
 } = require('../harness/game.js');
 const { REVEAL_KEY_HINT, REVEAL_TAP_HINT } = require('../../web/page/run/words.js');
 
@@ -151,6 +154,49 @@ test('on short screens and zoomed in, the newest grid and the typing line show',
   }
 });
 
+// A phone turned in the middle of a game, a window made smaller, a page
+// zoomed: the grid asked about and its line are what stands in view again,
+// not the grid answered before.
+test('turned, resized or zoomed at a question, the grid asked and its line stand in view', async (t) => {
+  const cases = [
+    ['a phone turned sideways', phone(360, 740), phone(740, 360)],
+    ['turned sideways, its browser\'s bars shown', phone(360, 740), phone(740, 290)],
+    ['turned upright again', phone(740, 360), phone(360, 740)],
+    ['a window made smaller', LAPTOP, { width: 900, height: 420 }],
+    ['zoomed to 200 %', LAPTOP, zoomed(200, 1280, 800)],
+  ];
+  for (const [name, before, after] of cases) {
+    const page = await shared.open(t, { viewport: before });
+    const press = async (line) => {
+      await waitForTaps(page);
+      const key = `#keys button[data-line="${line}"]`;
+      await (before.phone ? tapOn(page, key) : clickOn(page, key));
+    };
+    await waitForPrompt(page, START);
+    await press('');
+    await waitForPrompt(page, FIRST);
+    await press('1');
+    await waitForNextPrompt(page, LATER);
+    if (name === 'a phone turned sideways') await page.screenshot(path.join(shots, 'turned-before.png'));
+    const laidOut = page.evaluate(
+      () => new Promise((resolve) => addEventListener('resize', () => requestAnimationFrame(() => requestAnimationFrame(resolve)), { once: true })),
+    );
+    const { phone: touch, ...size } = after;
+    await page.chromium.setViewport({ ...size, ...(touch ? { deviceScaleFactor: 2, isMobile: true, hasTouch: true } : {}) });
+    await laidOut;
+    if (name === 'a phone turned sideways') await page.screenshot(path.join(shots, 'turned-after.png'));
+    const seen = await page.evaluate(() => {
+      const inside = (box) => box.top >= -0.5 && box.bottom <= innerHeight + 0.5;
+      const rows = [...document.querySelectorAll('#output [data-current] [role=row]')].slice(1);
+      return {
+        rows: rows.filter((row) => inside(row.getBoundingClientRect())).length,
+        line: inside(document.getElementById('line').getBoundingClientRect()),
+      };
+    });
+    assert.deepEqual(seen, { rows: 9, line: true }, `${name}: the grid's 9 rows and the line`);
+  }
+});
+
 test('text follows the reader\'s default font size and grows past 200 % zoom', async (t) => {
   const fontSizes = async (viewport, standard) => {
     const setup = async (raw) => {
@@ -241,6 +287,7 @@ test('at every question the keys 1, 2, 3 are in view with it, and the first says
       else assert.equal(seen.hint, null, `${where}: a column's tap said once only`);
       // Answered where the key is on screen, as a finger or the mouse would.
       const key = seen.keys[question - 1];
+      await waitForTaps(page);
       const [x, y] = [key.left + key.width / 2, key.top + key.height / 2];
       await (viewport.phone ? page.tap(x, y) : page.click(x, y));
       await waitForNextPrompt(page, question < 3 ? LATER : REVEALED);

@@ -27,6 +27,7 @@ const {
   INCORRECT_NUMBER,
   LATER,
   REPROMPT,
+  REVEALED,
   START,
   UNEXPECTED_END,
   errorReport,
@@ -41,8 +42,10 @@ const {
   statusText,
   typeToReveal,
   waitForExit,
+  waitForNextPrompt,
   waitForPrompt,
   waitForStatus,
+  waitForTaps,
 } = require('../harness/game.js');
 
 const shots = path.dirname(site);
@@ -298,10 +301,14 @@ const cases = [
         await page.click(point.x, point.y);
       };
       const answer = async (column) => {
+        await waitForTaps(page);
         const onGrid = `[data-current] [role=cell][data-column="${column}"]`;
         await touch((await pointOf(page, onGrid)) ? onGrid : `#keys button[data-line="${column}"]`);
       };
-      const enter = () => touch('#keys button[data-line=""]');
+      const enter = async () => {
+        await waitForTaps(page);
+        await touch('#keys button[data-line=""]');
+      };
       const { text } = await playToReveal(page, enter, answer);
       const firstGrid = lastGrid(text.slice(0, text.indexOf(FIRST) + FIRST.length));
 
@@ -348,17 +355,47 @@ const cases = [
     },
   },
   {
-    name: 'the on-screen keys work from the keyboard too',
+    name: 'the on-screen keys work from the keyboard, and what is typed on them goes to the line',
     async run({ open }) {
       const page = await open();
+      const focus = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
+      const line = () => page.evaluate(() => document.getElementById('typed').value);
       await waitForPrompt(page, START);
-      for (let i = 0; i < 4; i++) await page.press('Tab');
+      // At the start no digit is in use: one Tab reaches Entrée.
+      await page.press('Tab');
       assert.equal(await focusedText(page), KEY_LABELS.at(-1));
       await page.press('Enter');
-      await waitForPrompt(page, FIRST);
-      await page.chord('Shift', 'Tab');
+      let text = await waitForPrompt(page, FIRST);
+      // From the line, Tab, a digit and Enter: the digit is the answer, not
+      // the key's 1.
+      await page.evaluate(() => document.getElementById('typed').focus());
+      await page.press('Tab');
+      assert.equal(await focus(), '1');
+      await page.type('3');
+      assert.deepEqual([await focus(), await line()], ['typed', '3'], 'typed on the line, the focus back on it');
+      await page.press('Tab');
+      await page.press('Backspace');
+      assert.deepEqual([await focus(), await line()], ['typed', ''], 'Backspace too');
+      await page.press('Tab');
+      await page.type('2');
+      await page.press('Enter');
+      text = await waitForPrompt(page, LATER);
+      assert.ok(text.includes(FIRST + '2\n'), 'the 2 typed answered');
+      // Enter and Space on a key with nothing typed press it.
+      await page.press('Tab');
+      await page.press('Enter');
+      text = await waitForNextPrompt(page, LATER);
+      assert.ok(text.includes(LATER + '1\n'), 'Enter on the key 1');
+      assert.equal(await focus(), '1', 'the key keeps the focus');
+      await page.press('Tab');
+      await page.press('Tab');
       await page.press(' ');
-      assert.ok((await waitForPrompt(page, LATER)).includes(FIRST + '3\n'));
+      assert.ok((await waitForNextPrompt(page, REVEALED)).includes(LATER + '3\n'), 'Space on the key 3');
+      // The digits out of use at the reveal, the key 3 that had the focus
+      // too: Enter goes on, to the line.
+      assert.equal(await page.evaluate(() => document.querySelector('#keys [data-line="3"]').disabled), true);
+      await page.press('Enter');
+      assert.ok((await waitForNextPrompt(page, CLOSING)).endsWith('\n\n' + CLOSING), 'Enter continued');
     },
   },
   {

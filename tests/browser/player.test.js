@@ -7,15 +7,17 @@
 // pointer over the grid.
 //
 // Run by make test-web: node --test tests/browser/player.test.js
+// Screenshot in build-web/: double-tap.png, after a double tap on a column.
 'use strict';
 const { random } = require('../harness/random.js');
 
 const assert = require('node:assert/strict');
+const path = require('node:path');
 const { test } = require('node:test');
 const { clickOn, middleOf, tapOn, useBrowser } = require('../harness/driver.js');
 const { HOW_IT_WORKS, KEY_LABELS, NO_SCRIPT, REPLAY, TYPED_LABEL } = require('../harness/page_words.js');
-const { DESKTOP, PHONE, SIDEWAYS, SMALL_PHONE } = require('../harness/facts.js');
-const { CLICK_HINT, NO_WEBASSEMBLY, TAP_HINT } = require('../../web/page/run/words.js');
+const { DESKTOP, PHONE, SIDEWAYS, SMALL_PHONE, site } = require('../harness/facts.js');
+const { CLICK_HINT, NO_WEBASSEMBLY, TAP_HINT, questionNumber } = require('../../web/page/run/words.js');
 const {
   ANSWER_HINT,
   BANNER_RULE,
@@ -24,6 +26,7 @@ const {
   GRID_ROW,
   LATER,
   REPROMPT,
+  REVEALED,
   START,
   UNEXPECTED_END,
   betweenPageAndProgram,
@@ -39,11 +42,13 @@ const {
   waitForExit,
   waitForPrompt,
   waitForStatus,
+  waitForTaps,
 } = require('../harness/game.js');
 
 const { utterance } = require('../../web/page/speech/spoken.js');
 
 const shared = useBrowser();
+const shots = path.dirname(site);
 
 const active = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
 const typedValue = (page) => page.evaluate(() => document.getElementById('typed').value);
@@ -74,7 +79,10 @@ function cellBox(page, row, column, grid = -1) {
 const programsRunning = (page, count) =>
   page.waitFor((count) => document.getElementById('console').dataset.programs === String(count), count);
 
-const tapKey = (page, line) => tapOn(page, `#keys button[data-line="${line}"]`);
+async function tapKey(page, line) {
+  await waitForTaps(page);
+  await tapOn(page, `#keys button[data-line="${line}"]`);
+}
 
 test('on a phone a whole game is played by taps on the columns of the grid asked', async (t) => {
   const page = await shared.open(t, { viewport: PHONE });
@@ -97,6 +105,7 @@ test('on a phone a whole game is played by taps on the columns of the grid asked
         await page.tap(old.x + old.width / 2, old.y + old.height / 2);
       }
       // Anywhere on the column: a random row, off the number's centre.
+      await waitForTaps(page);
       const box = await cellBox(page, 1 + Math.floor(random() * 9), column);
       await page.tap(box.x + box.width * 0.85, box.y + box.height / 2);
       const mark = await page.evaluate((question) => {
@@ -118,6 +127,87 @@ test('on a phone a whole game is played by taps on the columns of the grid asked
   assert.ok(echoed.slice(1).every((echo) => /^[123]\n$/.test(echo)), `echoed as typed: ${echoed}`);
 });
 
+// The number of the question asked, under its grid as the player sees it:
+// its words, and whether it stands in view between the grid and the prompt
+// line; null where no grid is asked about.
+const questionLabel = (page) =>
+  page.evaluate(() => {
+    const grid = document.querySelector('#output [data-current]');
+    if (!grid) return null;
+    const label = getComputedStyle(grid, '::after');
+    const top = grid.getBoundingClientRect().top + parseFloat(label.top);
+    const bottom = top + parseFloat(label.height);
+    const line = document.getElementById('line').getClientRects()[0];
+    const shown = label.content !== 'none' && label.position === 'absolute';
+    return { text: shown && grid.dataset.question, inView: top >= 0 && bottom <= Math.min(line.top, innerHeight) };
+  });
+
+// Each pointerdown's time on the page's clock, kept as window.presses.
+const recordPresses = (page) =>
+  page.evaluate(() => {
+    window.presses = [];
+    document.addEventListener('pointerdown', (event) => window.presses.push(event.timeStamp), true);
+  });
+
+test('one tap, one answer: a double tap on a column or a key answers one question, each numbered', async (t) => {
+  const page = await shared.open(t, { viewport: PHONE });
+  await waitForPrompt(page, START);
+  await tapKey(page, '');
+  await waitForPrompt(page, FIRST);
+  await recordPresses(page);
+  const number = (at) => ({ text: questionNumber(at), inView: true });
+  assert.deepEqual(await questionLabel(page), number(1));
+  const centre = (box) => [box.x + box.width / 2, box.y + box.height / 2];
+  for (const [question, second] of [
+    [1, async () => page.tap(...centre(await cellBox(page, 5, 2)))],
+    [2, () => tapOn(page, '#keys button[data-line="2"]')],
+  ]) {
+    await waitForTaps(page);
+    const reads = await readsSoFar(page);
+    if (question === 1) await page.tap(...centre(await cellBox(page, 5, 2)));
+    else await tapKey(page, '2');
+    // The next question is drawn under the same finger, which taps again.
+    await waitForNextPrompt(page, LATER);
+    await second();
+    const presses = await page.evaluate(() => window.presses.slice(-2));
+    assert.ok(presses[1] - presses[0] < 600, `a double tap, ${presses[1] - presses[0]} ms apart`);
+    await waitForTaps(page);
+    if (question === 1) await page.screenshot(path.join(shots, 'double-tap.png'));
+    assert.equal(await readsSoFar(page), reads + 1, `question ${question + 1} left unanswered`);
+    assert.deepEqual(await questionLabel(page), number(question + 1));
+  }
+  assert.deepEqual(await echoes(page), ['\n', '2\n', '2\n']);
+  const said = await page.evaluate(() => document.getElementById('spoken').lastElementChild.textContent);
+  assert.ok(said.endsWith(questionNumber(3)), `said with its grid: ${said}`);
+  // Taken again, a tap answers.
+  await tapKey(page, '1');
+  await waitForNextPrompt(page, REVEALED);
+  assert.equal(await questionLabel(page), null, 'no question at the reveal');
+});
+
+test('after the reveal only Entrée continues: the keys 1, 2, 3 not in use until a question', async (t) => {
+  const page = await shared.open(t, { viewport: PHONE });
+  const digitsInUse = () =>
+    page.evaluate(() => [1, 2, 3].map((digit) => !document.querySelector(`#keys [data-line="${digit}"]`).disabled));
+  await waitForPrompt(page, START);
+  await playToReveal(page, () => tapKey(page, ''), (column) => tapKey(page, String(column)));
+  assert.deepEqual(await digitsInUse(), [false, false, false], 'at the reveal');
+  await waitForTaps(page);
+  await tapOn(page, '#keys button[data-line="1"]');
+  await tapKey(page, '');
+  await waitForNextPrompt(page, CLOSING);
+  assert.deepEqual((await echoes(page)).slice(-1), ['\n'], 'the stray 1 sent nothing');
+  assert.deepEqual(await digitsInUse(), [false, false, false], 'at the closing line');
+  await tapKey(page, '');
+  await waitForStatus(page);
+  await tapOn(page, '#replay');
+  await waitForPrompt(page, START);
+  assert.deepEqual(await digitsInUse(), [false, false, false], 'at the start');
+  await tapKey(page, '');
+  await waitForNextPrompt(page, FIRST);
+  assert.deepEqual(await digitsInUse(), [true, true, true], 'at a question again');
+});
+
 test('a tap on a column, like an on-screen key, sends what was typed before it', async (t) => {
   const page = await shared.open(t, { viewport: PHONE });
   await waitForPrompt(page, START);
@@ -126,6 +216,7 @@ test('a tap on a column, like an on-screen key, sends what was typed before it',
   await focusTyped(page);
   await page.type('1');
   const box = await cellBox(page, 5, 2);
+  await waitForTaps(page);
   await page.tap(box.x + box.width / 2, box.y + box.height / 2);
   text = await waitForNextPrompt(page, REPROMPT);
   assert.ok(text.endsWith(FIRST + '12\n' + REPROMPT), 'the line typed, then the column: 12');
@@ -472,6 +563,7 @@ test('the first question of the page, once, says that a column answers a tap, or
     await press('#keys button[data-line=""]');
     await waitForPrompt(page, FIRST);
     assert.deepEqual(await promptHint(page), { text: words, inConsole: true, inView: true });
+    await waitForTaps(page);
     await press('#keys button[data-line="2"]');
     await waitForNextPrompt(page, LATER);
     assert.equal(await promptHint(page), null, 'not at the next question');
@@ -480,6 +572,7 @@ test('the first question of the page, once, says that a column answers a tap, or
     await waitForStatus(page);
     await press('#replay');
     await waitForPrompt(page, START);
+    await waitForTaps(page);
     await press('#keys button[data-line=""]');
     await waitForNextPrompt(page, FIRST);
     assert.equal(await promptHint(page), null, 'nor in the next run');
@@ -524,6 +617,34 @@ test('the pointer over the grid asked shows the column a click answers, over an 
   const box = await cellBox(page, 5, 1, 0);
   await page.chromium.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   assert.deepEqual(await cellLooks(page, 0), older, 'an older grid answers nothing, and shows nothing');
+});
+
+test('a new grid drawn under a pointer that answered shows no column until the pointer moves', async (t) => {
+  // Short enough that the new grid is scrolled to where the one answered was.
+  const page = await shared.open(t, { viewport: { width: 1000, height: 420 } });
+  await waitForPrompt(page, START);
+  await page.press('Enter');
+  await waitForPrompt(page, FIRST);
+  // A column stands apart from the others in some row: the hover.
+  const columnShown = async () => (await cellLooks(page, -1)).some((row) => new Set(row).size > 1);
+  await page.evaluate(() => {
+    window.overNewest = false;
+    document.addEventListener('pointerover', (event) => {
+      const grids = document.querySelectorAll('#output [role=table]');
+      if (grids.length > 1 && grids[grids.length - 1].contains(event.target)) window.overNewest = true;
+    });
+  });
+  const box = await cellBox(page, 5, 2);
+  const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+  await page.chromium.mouse.click(x, y);
+  await waitForNextPrompt(page, LATER);
+  // Once the browser has found the new grid under the pointer.
+  await page.waitFor(() => window.overNewest);
+  await nextFrame(page);
+  assert.equal(await columnShown(), false, 'no column shown under the still pointer');
+  await page.chromium.mouse.move(x + 3, y + 1);
+  await page.waitFor(() => document.querySelector('[data-current][data-pointed]'));
+  assert.equal(await columnShown(), true, 'the column shown once it moves');
 });
 
 // Recommencer where a player finds it in the middle of a game: by Tab from

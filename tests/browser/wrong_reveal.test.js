@@ -14,7 +14,7 @@ const { test } = require('node:test');
 const { middleOf, useBrowser } = require('../harness/driver.js');
 const { PHONE, site } = require('../harness/facts.js');
 const { STEPS, stepNumber } = require('../harness/steps.js');
-const { FIRST, LATER, REVEALED, START, columnOf, lastGrid, revealedIn, waitForNextPrompt, waitForPrompt } =
+const { FIRST, LATER, REVEALED, START, columnOf, lastGrid, revealedIn, waitForNextPrompt, waitForPrompt, waitForTaps } =
   require('../harness/game.js');
 const {
   NOT_YOURS_CUE,
@@ -71,6 +71,7 @@ async function playWrong(page, wrong) {
     const answer = wrong.includes(question) ? (own % 3) + 1 : own;
     grids.push(grid);
     answers.push(answer);
+    await waitForTaps(page);
     await tap(page, `#keys button[data-line="${answer}"]`);
   }
   text = await waitForNextPrompt(page, REVEALED);

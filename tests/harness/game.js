@@ -53,6 +53,11 @@ async function waitForPrompt(page, ending, sinceReads = 0) {
 // one that an answer to it brings, never that prompt again.
 const waitForNextPrompt = (page, ending) => waitForPrompt(page, ending, promptSeen.get(page) || 0);
 
+// Until a tap would answer the question on screen: one tap answers one
+// question, and the page takes taps again a moment after the tap that
+// answered the one before (the console's data-taps).
+const waitForTaps = (page) => page.waitFor(() => 'taps' in document.getElementById('console').dataset);
+
 // Types a line into the console, focused as a click there would, and Enter.
 async function answer(page, line) {
   await page.evaluate(() => document.getElementById('typed').focus());
@@ -186,6 +191,7 @@ module.exports = {
   waitForPrompt,
   waitForStatus,
   waitForExit,
+  waitForTaps,
 };
 
 // A script for a page's prepare option: the page's script starts its

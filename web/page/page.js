@@ -65,12 +65,17 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
   );
   copyProgramText(screen);
 
-  // The phone's on-screen keyboard shrinks the visual viewport.
+  // The phone's on-screen keyboard shrinks the visual viewport; a phone
+  // turned, a window resized or a page zoomed lays the console out anew, and
+  // the question asked, if any, is what stands in view again.
   if (window.visualViewport) {
     window.visualViewport.addEventListener('resize', () => {
       if (document.activeElement === typed) keepInView.now();
     });
   }
+  window.addEventListener('resize', () => {
+    if (view.gridAsked()) keepInView();
+  });
 
   if (typedAhead.keep) form.removeEventListener('submit', typedAhead.keep);
   const typing = typed.value;

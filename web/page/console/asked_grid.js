@@ -1,16 +1,21 @@
 // The grid that the program asks about, the only one that takes taps: it is
 // marked data-current, a tap on one of its columns answers that column, and
-// the column answered stays marked a moment.
+// the column answered stays marked a moment. It is drawn where the one
+// answered was, maybe under the pointer that answered: it is marked
+// data-pointed, which shows the column under the pointer, only once the
+// pointer moves over it (what moves under a still pointer sends it no move).
 const MARK_MS = 700;
 
 export function createAskedGrid() {
   let asked = null;
+  const pointed = (event) => (event.currentTarget.dataset.pointed = '');
   return {
     // The grid asked about now, or null for none.
     set(grid) {
       if (asked) delete asked.dataset.current;
       asked = grid;
       if (grid) grid.dataset.current = '';
+      grid?.addEventListener('pointermove', pointed, { once: true });
     },
 
     // The column of the grid asked about that holds node, or null: what a

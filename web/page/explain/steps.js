@@ -13,17 +13,18 @@ const TURNS = { ArrowRight: 1, PageDown: 1, ArrowLeft: -1, PageUp: -1 };
 const TYPED_IN = 'input:not([type="radio"]), textarea, select, [contenteditable]';
 
 // Whether a key turns the steps where the focus is: in the section, or on
-// nothing while the section fills the screen's middle; never in a field,
-// where the keys move the caret or the choice, nor on a radio button, whose
-// arrows move its choice (its page keys turn the steps).
+// nothing while the section fills the screen's middle. The page keys, which
+// a presenter's clicker sends, turn them wherever the focus is in the
+// section; the arrows never in a field, where they move the caret or the
+// choice, nor on a radio button, whose arrows move its choice.
 function turnsHere(frame, event) {
   const focused = document.activeElement;
   if (!focused || focused === document.body) {
     const box = frame.getBoundingClientRect();
     return box.top <= innerHeight / 2 && box.bottom >= innerHeight / 2;
   }
-  if (!frame.contains(focused) || focused.closest(TYPED_IN)) return false;
-  return focused.type !== 'radio' || event.key.startsWith('Page');
+  if (!frame.contains(focused)) return false;
+  return event.key.startsWith('Page') || !(focused.closest(TYPED_IN) || focused.type === 'radio');
 }
 
 // steps: [{ title, words, parts, kind }], words being the step's sentence,

@@ -1,10 +1,13 @@
-// The page's own lines around a run: the hint after the prompt, while the
-// program waits for the player, and the status at the end, seen and said.
+// The page's own lines around a run: while the program waits for the
+// player, the question's number under its grid (data-question, which the
+// console's style shows in the blank line before the prompt, adding no
+// height) and the hint after the prompt; and the status at the end, seen and
+// said.
 //
 // elements: { hint, status }; deps: { spoken } (speech/spoken.js), modality
 // (console/modality.js).
 import { REPROMPT, revealedNumber } from '../game/program_output.js';
-import { ANSWER_HINT, CLICK_HINT, REVEAL_KEY_HINT, REVEAL_TAP_HINT, TAP_HINT } from './words.js';
+import { ANSWER_HINT, CLICK_HINT, questionNumber, REVEAL_KEY_HINT, REVEAL_TAP_HINT, TAP_HINT } from './words.js';
 
 export function createNotices({ hint, status }, { spoken, modality }) {
   let columnsHinted = false;
@@ -20,6 +23,10 @@ export function createNotices({ hint, status }, { spoken, modality }) {
     // else on screen says; at a re-prompt, what an answer is, and after the
     // reveal, that Enter goes on, each said with it.
     waiting(lastLine, grid) {
+      if (grid && !grid.dataset.question) {
+        grid.dataset.question = questionNumber(grid.parentNode.querySelectorAll('[data-question]').length + 1);
+        spoken.say(grid.dataset.question);
+      }
       let text = '';
       if (lastLine === REPROMPT || revealedNumber(lastLine) !== null) {
         const touch = modality.coarsePointer();

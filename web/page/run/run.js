@@ -3,12 +3,12 @@
 // from the queue of what the player sent, and the game explained once its
 // number is revealed. A run replaced by another is heard no more.
 //
-// deps: { view, asked, notices, keepInView, spoken, explanation, turnIfDue,
+// deps: { view, asked, editor, notices, keepInView, spoken, explanation, turnIfDue,
 // waiting() (the console marked as waiting for the player), current() (the
 // run on the page) }.
 import { InputQueue, OutputText } from '../console/terminal.js';
 import { readGame } from '../game/reading.js';
-import { revealedNumber } from '../game/program_output.js';
+import { asksQuestion, revealedNumber } from '../game/program_output.js';
 import { createOpeningTakeOver } from './opening.js';
 
 export class Run {
@@ -32,7 +32,7 @@ export class Run {
   // a turn for the browser, if more is typed ahead, or the wait for the
   // player, with the grid asked about taking taps.
   async beforeRead() {
-    const { view, asked, notices, keepInView, explanation } = this.deps;
+    const { view, asked, notices, keepInView, explanation, editor } = this.deps;
     this.opening.settle();
     if (!this.explained && revealedNumber(view.lastLine) !== null) {
       this.explained = true;
@@ -41,6 +41,7 @@ export class Run {
     if (!this.queue.empty) return this.deps.turnIfDue();
     const grid = view.gridAsked();
     asked.set(grid);
+    editor.waiting(asksQuestion(view.lastLine));
     notices.waiting(view.lastLine, grid);
     keepInView.now();
     this.deps.waiting();

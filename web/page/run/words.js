@@ -1,5 +1,6 @@
 // The words of a run, in French as the program's are: the page's line after
-// the prompt and the end of a run, seen and said. The tests build what they
+// the prompt, the question's place among the program's three, and the end of
+// a run, seen and said. The tests build what they
 // expect from here, so that a change of wording is made once.
 
 // The page's line after the prompt: at the first question, once, that a
@@ -13,6 +14,10 @@ export const ANSWER_HINT = 'Une réponse est un chiffre : 1, 2 ou 3.';
 // ask for.
 export const REVEAL_TAP_HINT = 'Touchez Entrée pour continuer.';
 export const REVEAL_KEY_HINT = 'Appuyez sur Entrée pour continuer.';
+
+// Under the grid asked about, and said with it.
+const QUESTIONS = 3;
+export const questionNumber = (at) => `${at === 1 ? '1re' : `${at}e`} question sur ${QUESTIONS}`;
 
 // A new deal at any time during a game; Rejouer at its end.
 export const RESTART = 'Recommencer';

@@ -1,0 +1,48 @@
+// One tap, one answer: a tap or a click answers only the question on screen
+// when it landed. The program draws its next question at once, where the
+// last one was tapped, under the same finger: the second tap of a double
+// tap, or a press begun on the question before, is no answer to it. So,
+// after a tap that answered, taps are taken again only once the next
+// question has stood this long, and a tap counts only if its press began
+// after that. While taps are taken the console is marked data-taps.
+const GUARD_MS = 700;
+
+export function createTaps(screen) {
+  let takenFrom = Infinity;
+  let answeredAt = -Infinity;
+  // When the press of the click to come began; null for a click that no
+  // press began (a screen reader's, on a phone), which counts from itself.
+  let pressedAt = null;
+  let timer = null;
+  screen.ownerDocument.addEventListener('pointerdown', (event) => (pressedAt = event.timeStamp), true);
+
+  function close() {
+    clearTimeout(timer);
+    timer = null;
+    takenFrom = Infinity;
+    delete screen.dataset.taps;
+  }
+
+  return {
+    // The program waits for the player, on what the screen now shows.
+    waiting() {
+      close();
+      takenFrom = Math.max(performance.now(), answeredAt + GUARD_MS);
+      timer = setTimeout(() => (screen.dataset.taps = ''), takenFrom - performance.now());
+    },
+
+    // An answer went, or nothing is asked: no tap answers until the next wait.
+    close,
+
+    // Whether a click answers: from the keyboard (no pointer, detail 0),
+    // always; from a pointer, if its press began once taps were taken.
+    take(event) {
+      if (event.detail === 0) return true;
+      const began = pressedAt ?? event.timeStamp;
+      pressedAt = null;
+      if (began < takenFrom) return false;
+      answeredAt = performance.now();
+      return true;
+    },
+  };
+}
