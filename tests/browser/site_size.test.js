@@ -1,5 +1,5 @@
 // The page's weight: the whole site, each file compressed as a server would
-// send it, within 55,000 bytes, what a phone on a slow network loads in a
+// send it, within 60,000 bytes, what a phone on a slow network loads in a
 // few seconds. bench/run gives the figures file by file. The budget was
 // 50,000; the explanation's twelve steps, which teach the rule and not only
 // the game, added about 4,550 (their words, the code of the number followed,
@@ -14,7 +14,9 @@
 // one tap one answer and the questions numbered, the digits out of use
 // outside a question, the question in view again when the screen turns, no
 // column lit under a pointer that has not moved, the explanation's bar and
-// its number's box on a low screen).
+// its number's box on a low screen). Then 60,000: « À vous », where the
+// learner plays the magician, added about 4,650 (its words, about half, the
+// round and its verdict, its view and style).
 //
 // Run by make test-web: node --test tests/browser/site_size.test.js
 'use strict';
@@ -26,9 +28,9 @@ const { test } = require('node:test');
 const zlib = require('node:zlib');
 
 const { site } = require('../harness/facts.js');
-const BUDGET = 55000;
+const BUDGET = 60000;
 
-test('the whole site is within 55,000 bytes gzip -9', () => {
+test('the whole site is within 60,000 bytes gzip -9', () => {
   const sizes = Object.fromEntries(
     fs.readdirSync(site).map((name) => [name, zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length]),
   );

@@ -12,6 +12,7 @@ import { coarsePointer, createModality } from './console/modality.js';
 import { createConsoleView } from './console/view.js';
 import { createDealShare } from './deal/share.js';
 import { createExplanation } from './explain/explanation.js';
+import { createPractice } from './practice/practice.js';
 import { startProgram } from './program.js';
 import { createProgramInput } from './run/input.js';
 import { createNotices } from './run/notices.js';
@@ -34,10 +35,12 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
   const view = createConsoleView(output);
   const asked = createAskedGrid();
   const spoken = createSpokenLog(byId('spoken'));
+  const practice = createPractice(root, { say: spoken.say, after: byId('explanation'), end: byId('end') });
   const explanation = createExplanation(byId('explanation'), {
     cue: byId('explanation-cue'),
     notYours: byId('not-yours'),
     say: spoken.say,
+    offer: practice.offer,
   });
   const keepInView = createKeepInView({
     form,
