@@ -510,7 +510,8 @@ for (const [name, viewport] of [
     await page.waitFor(() => document.activeElement.id === 'replay');
     assert.deepEqual(await cueSeen(page), { words: TITLE, whole: true }, 'at the end');
     const end = await page.evaluate(() => [...document.getElementById('end').children].map((node) => node.id));
-    assert.deepEqual(end, ['restart', 'status', 'replay', 'explanation-cue', 'not-yours'], 'Rejouer where it was, the cues after it');
+    const cues = ['explanation-cue', 'not-yours', 'practice-open'];
+    assert.deepEqual(end, ['restart', 'status', 'replay', ...cues], 'Rejouer where it was, the cues after it, then « À vous »');
     await page.screenshot(path.join(shots, `explanation-cue-${name}.png`));
     if (viewport.phone) {
       await press(page, viewport, '#explanation-cue');
@@ -1054,14 +1055,14 @@ test('by keyboard: the grids and packets as heard, numbers given in the labelled
   assert.equal(await page.evaluate(() => document.activeElement.id), 'typed', 'typing stays in the console');
 
   // With Tab from the console: the cue, the way in for a number not
-  // revealed, the section, its buttons.
+  // revealed, « À vous », the section, its buttons.
   const reached = [];
   while (reached.length < 12 && reached.at(-1) !== SHOW_ALL) {
     await page.press('Tab');
     reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
   }
-  const order = ['explanation-cue', 'not-yours', 'explanation', PREVIOUS, NEXT, SHOW_ALL];
-  assert.deepEqual(reached.slice(-6), order);
+  const order = ['explanation-cue', 'not-yours', 'practice-open', 'explanation', PREVIOUS, NEXT, SHOW_ALL];
+  assert.deepEqual(reached.slice(-7), order);
   await page.press('Enter');
   await page.waitFor((steps) => document.querySelectorAll('#explanation .step:not([hidden])').length === steps, STEPS);
   await checkGrids(page, game);

@@ -1,10 +1,12 @@
-// The explanation's own script and style sheet (learn.js, learn.css in the
-// site), which the page loads after the game's first prompt: not before the
-// program first waits for the player (Chromium, the page's resource
-// timings); and, in each engine that runs a script before the page's, when
-// they cannot load (missing, cut short), the reveal says so where the
-// explanation would be, seen and heard, with a button that loads them again
-// and shows the game's explanation once they are whole.
+// The page's second script and style sheet (learn.js, learn.css in the
+// site: the explanation and « À vous »'s section), which the page loads
+// after the game's first prompt: not before the program first waits for
+// the player (Chromium, the page's resource timings), but at once when
+// « À vous » is taken before that; and, in each engine that runs a script
+// before the page's, when they cannot load (missing, cut short), the reveal
+// says so where the explanation would be, and « À vous » where its section
+// would be, seen and heard, with a button that loads them again and shows
+// the explanation or the section once they are whole.
 //
 // Run by make test-web: node --test tests/browser/later.test.js
 // Screenshot: build-web/explanation-cannot-load.png (Chromium, the script
@@ -18,9 +20,10 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { chromium, engines, middleOf, startStaticServer, useBrowser } = require('../harness/driver.js');
 const { site } = require('../harness/facts.js');
-const { START, typeToReveal, waitForPrompt } = require('../harness/game.js');
+const { START, programInPage, typeToReveal, waitForPrompt } = require('../harness/game.js');
 const { EXPLANATION_ARRIVED, EXPLANATION_TITLE } = require('../../web/page/explain/words.js');
-const { CANNOT_LOAD, TRY_AGAIN } = require('../../web/page/learn/words.js');
+const { CANNOT_LOAD, PRACTICE_CANNOT_LOAD, TRY_AGAIN } = require('../../web/page/learn/words.js');
+const { OFFER, OPENED } = require('../../web/page/practice/offer_words.js');
 
 const learnFiles = fs.readdirSync(site).filter((name) => /^learn\.\w+\.(js|css)$/.test(name));
 const learnScript = learnFiles.find((name) => name.endsWith('.js'));
@@ -120,5 +123,57 @@ for (const engine of engines.filter((one) => one.preload)) {
         assert.equal(await page.evaluate(() => document.activeElement.id), 'explanation', 'the focus on the section');
       });
     }
+
+    // The offer by its words, on the line under the console.
+    const offerButton = '#end .practice-offer';
+    const practiceShown = (page) =>
+      page.waitFor(() => {
+        const section = document.getElementById('practice');
+        return section && !section.hidden && section.getClientRects().length > 0;
+      });
+    const heard = (page, words) =>
+      page.waitFor(
+        (words) => [...document.getElementById('spoken').children].some((node) => node.textContent.includes(words)),
+        words,
+      );
+
+    test('« À vous » taken before the game’s first prompt: its section loads then, and opens', async (t) => {
+      // A program that never starts: no first prompt comes.
+      const never = programInPage('() => () => new Promise(() => {})');
+      const page = await shared.open(t, { prepare: never });
+      assert.equal(await page.evaluate((selector) => document.querySelector(selector).textContent, offerButton), OFFER);
+      assert.equal(await page.evaluate(() => document.querySelector('script[src^="learn."]')), null, 'not loaded yet');
+      const { x, y } = await middleOf(page, offerButton);
+      await page.click(x, y);
+      await practiceShown(page);
+      await heard(page, OPENED);
+    });
+
+    test('« À vous » with its script missing: said where its section would be, and Réessayer opens it', async (t) => {
+      const folder = fs.mkdtempSync(path.join(work, `${engine.name}-`));
+      fs.cpSync(site, folder, { recursive: true });
+      const file = path.join(folder, learnScript);
+      const whole = fs.readFileSync(file);
+      fs.rmSync(file);
+      const server = await startStaticServer(folder, shared.browser.headScript);
+      t.after(server.stop);
+      const page = await shared.open(t, { url: server.base + 'index.html', failing: true });
+      await waitForPrompt(page, START);
+      let point = await middleOf(page, offerButton);
+      await page.click(point.x, point.y);
+      const notice = await page.waitFor(() => {
+        const notice = document.querySelector('#explanation + .alert');
+        return notice && { words: notice.firstElementChild.textContent, focused: document.activeElement === notice.lastElementChild };
+      });
+      assert.deepEqual(notice, { words: PRACTICE_CANNOT_LOAD, focused: true }, 'the notice after the explanation, its button focused');
+      await heard(page, PRACTICE_CANNOT_LOAD);
+
+      fs.writeFileSync(file, whole);
+      point = await middleOf(page, '#explanation + .alert button');
+      await page.click(point.x, point.y);
+      await practiceShown(page);
+      await heard(page, OPENED);
+      assert.equal(await page.evaluate(() => document.querySelector('#explanation + .alert')), null, 'the notice gone');
+    });
   });
 }

@@ -264,11 +264,11 @@ test('the columns are no extra tab stops: the console, then the keys', async (t)
     title.focus();
   });
   const stops = [];
-  for (let stop = 0; stop < 7; stop++) {
+  for (let stop = 0; stop < 8; stop++) {
     await page.press('Tab');
     stops.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
   }
-  assert.deepEqual(stops, ['typed', ...KEY_LABELS, 'restart', HOW_IT_WORKS]);
+  assert.deepEqual(stops, ['typed', ...KEY_LABELS, 'restart', 'practice-open', HOW_IT_WORKS]);
 });
 
 // Until the page's clock has passed the end's guard: keys after it are the

@@ -2,12 +2,13 @@
 // (bench/run gives the figures file by file).
 //
 // What the game's first prompt costs: index.html, its style sheet and its
-// script, within 44,000 bytes. With the explanation in them they weighed
-// 52,500; it now comes after that prompt, in a script and a style sheet of
-// its own; the budget leaves the game a little room to grow, too little
-// for the explanation's words to come back.
+// script, within 44,500 bytes. With the explanation and « À vous » in them
+// they weighed 57,100; both now come after that prompt (or when « À vous »
+// is taken), in a script and a style sheet of their own, and the budget
+// leaves the game a little room to grow, too little for their words to
+// come back.
 //
-// The whole site within 62,000 bytes, what a phone on a slow network loads
+// The whole site within 67,500 bytes, what a phone on a slow network loads
 // in a few seconds. The budget was 50,000; the explanation's twelve steps,
 // which teach the rule and not only the game, added about 4,550 (their
 // words, the code of the number followed, the third gather and the arrival
@@ -21,13 +22,15 @@
 // to the line, one tap one answer and the questions numbered, the digits
 // out of use outside a question, the question in view again when the
 // screen turns, no column lit under a pointer that has not moved, the
-// explanation's bar and its number's box on a low screen): 55,000. Then
-// the recipe for real cards, a page of its own (its 27 places, its style,
-// its button: 3,300), and the explanation in a script of its own, loaded
-// after the first prompt, which carries again what it shares with the
-// first (the program's texts, the reading of a game, the page's ground:
-// about 3,600, the price of a first prompt that pays nothing for it):
-// 62,000.
+// explanation's bar and its number's box on a low screen): 55,000.
+// « À vous », where the learner plays the magician, added about 4,650 (its
+// words, about half, the round and its verdict, its view and style):
+// 60,000. Then the recipe for real cards, a page of its own (its 27
+// places, its style, its button: 3,300), and the explanation and « À vous »
+// in a script of their own, loaded after the first prompt, which carries
+// again what it shares with the first (the program's texts, the reading of
+// a game, the page's ground: about 4,100, the price of a first prompt that
+// pays nothing for them): 67,500.
 //
 // Run by make test-web: node --test tests/browser/site_size.test.js
 'use strict';
@@ -39,8 +42,8 @@ const { test } = require('node:test');
 const zlib = require('node:zlib');
 
 const { site } = require('../harness/facts.js');
-const BUDGET = 62000;
-const FIRST_PROMPT_BUDGET = 44000;
+const BUDGET = 67500;
+const FIRST_PROMPT_BUDGET = 44500;
 
 const sizes = () =>
   Object.fromEntries(
@@ -48,7 +51,7 @@ const sizes = () =>
   );
 const sum = (values) => values.reduce((total, size) => total + size, 0);
 
-test('the whole site is within 62,000 bytes gzip -9', () => {
+test('the whole site is within 67,500 bytes gzip -9', () => {
   const all = sizes();
   const script = Object.keys(all).some((name) => /^column-trick\.\w+\.js$/.test(name));
   assert.ok(script && 'index.html' in all, `a built site in ${site}`);
@@ -58,7 +61,7 @@ test('the whole site is within 62,000 bytes gzip -9', () => {
 
 // The page, and the files that it asks for as it loads: those its markup
 // names, but not those that its start script is handed to load later.
-test('what the first prompt loads is within 44,000 bytes gzip -9, the explanation left for later', () => {
+test('what the first prompt loads is within 44,500 bytes gzip -9, the explanation left for later', () => {
   const all = sizes();
   const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
   const later = /learn:\{[^}]*\}/.exec(page);

@@ -12,7 +12,9 @@ import { coarsePointer, createModality } from './console/modality.js';
 import { createConsoleView } from './console/view.js';
 import { createDealShare } from './deal/share.js';
 import { createLaterExplanation } from './learn/later_explanation.js';
+import { laterSection } from './learn/later_practice.js';
 import { createLearning } from './learn/loader.js';
+import { createPractice } from './practice/practice.js';
 import { startProgram } from './program.js';
 import { createProgramInput } from './run/input.js';
 import { createNotices } from './run/notices.js';
@@ -46,7 +48,19 @@ export function start({
   const learning = createLearning(document, learn);
   const cue = byId('explanation-cue');
   const notYours = byId('not-yours');
-  const explanation = createLaterExplanation(byId('explanation'), { cue, notYours, say: spoken.say, learning });
+  const practice = createPractice(root, {
+    say: spoken.say,
+    after: byId('explanation'),
+    end: byId('end'),
+    makeSection: laterSection(learning),
+  });
+  const explanation = createLaterExplanation(byId('explanation'), {
+    cue,
+    notYours,
+    say: spoken.say,
+    offer: practice.offer,
+    learning,
+  });
   const keepInView = createKeepInView({
     form,
     end: byId('end'),

@@ -36,8 +36,9 @@ function stepsOf(game, say, notYours) {
 
 // section: the element it fills; cue: the link to it, shown with it, and
 // notYours, the link for a player whose number was not revealed;
-// say(text): what a screen reader is to hear.
-export function createExplanation(section, { cue, notYours, say }) {
+// say(text): what a screen reader is to hear; offer(), what follows the
+// steps (« À vous »), if anything.
+export function createExplanation(section, { cue, notYours, say, offer }) {
   let steps = null;
   let game = null;
   let doubted = false;
@@ -67,6 +68,7 @@ export function createExplanation(section, { cue, notYours, say }) {
     steps = stepByStep(stepsOf(game, say, notTheirs), section, say);
     const title = element('h2', { id: 'explanation-title' }, EXPLANATION_TITLE);
     section.replaceChildren(element('div', { class: 'explain-head' }, title, steps.nav), ...steps.regions);
+    if (offer) section.append(offer());
     section.hidden = false;
     if (!notTheirs) {
       cue.hidden = notYours.hidden = false;

@@ -4,10 +4,14 @@
 // its blocks of 9 one column of the grid before; the named column is the
 // block in the middle, rows 4 to 6. The last named column is the one whose
 // middle is the revealed number. So re-prompts, hexadecimal answers, signs
-// and blanks change nothing. The gather and the deal read here are the ones
-// the page replays (game/replay.js): one model of both, held against the
-// program by reading its games.
+// and blanks change nothing. The gather and the deal read here are the
+// page's one model of both (gather.js), which the explanation replays and
+// the practice plays: reading the program's games holds it against the
+// program.
+import { deal, packetOf, placeOf } from './gather.js';
 import * as Output from './program_output.js';
+
+export { deal, gather, packetOf, placeOf } from './gather.js';
 
 const { ROWS, COLUMNS } = Output;
 const BLOCK = ROWS;
@@ -35,29 +39,7 @@ export const readGameGrids = (text) => gridsAndReveal(text).grids;
 
 const columnOf = (grid, column) => grid.map((row) => row[column - 1]);
 
-// Where number is in grid: { row, column }, both from 1; 0 if it is not.
-export function placeOf(grid, number) {
-  const row = grid.findIndex((cells) => cells.includes(number));
-  return { row: row + 1, column: row < 0 ? 0 : grid[row].indexOf(number) + 1 };
-}
-
-// The packet picked up from grid: its columns in order (numbers from 1),
-// each from top to bottom.
-export const gather = (grid, order) => order.flatMap((column) => columnOf(grid, column));
-
-// A packet dealt three to a row, from the top left: the next grid.
-export const deal = (packet) =>
-  Array.from({ length: ROWS }, (_, row) => packet.slice(row * COLUMNS, (row + 1) * COLUMNS));
-
 const sameGrid = (one, other) => one.every((row, at) => row.every((number, column) => number === other[at][column]));
-
-// The packet picked up from grid in order: its 27 numbers, place 1 first,
-// and its three blocks of 9, each the column of grid it was, with its
-// places.
-export function packetOf(grid, order) {
-  const blocks = order.map((column, at) => ({ column, from: at * BLOCK + 1, to: (at + 1) * BLOCK }));
-  return { numbers: gather(grid, order), blocks };
-}
 
 // The packet that grid was gathered into and next dealt from; null if next
 // is not grid so gathered and dealt.

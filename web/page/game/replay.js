@@ -1,13 +1,13 @@
 // "Et si…": the player's own first grid played again for their number, its
 // column named truthfully at each question, but with that column put on
 // top, in the middle or at the bottom of each packet. Gather and deal are
-// the page's reading of the program's (game/reading.js); the other two
+// the page's model of the program's (game/gather.js); the other two
 // columns keep the order in which the program picked them up at that
 // gather, so that with the middle twice and the number revealed, the replay
 // is the game the program played. A third gather, which the program never
 // makes but a magician with real cards does, picks the other two up left to
 // right; what counts then is only the number's place in the packet.
-import { deal, packetOf, placeOf } from './reading.js';
+import { deal, packetOf, placeOf } from './gather.js';
 
 // Where the named column goes in a packet: 0 on top, 1 in the middle, 2 at
 // the bottom.

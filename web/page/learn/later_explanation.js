@@ -5,11 +5,12 @@
 // heard, as index.html says a program that cannot start, with a button to
 // try again that keeps the game.
 //
-// section, cue, notYours and say as the explanation's own; learning:
+// section, cue, notYours, say and offer as the explanation's own; learning:
 // loader.js's.
-import { CANNOT_LOAD, TRY_AGAIN } from './words.js';
+import { loadNotice } from './notice.js';
+import { CANNOT_LOAD } from './words.js';
 
-export function createLaterExplanation(section, { cue, notYours, say, learning }) {
+export function createLaterExplanation(section, { cue, notYours, say, offer, learning }) {
   const document = section.ownerDocument;
   let explanation = null;
   let game = null;
@@ -19,16 +20,11 @@ export function createLaterExplanation(section, { cue, notYours, say, learning }
     // Named as its cue is (index.html's), whose words the explanation's
     // title repeats: its own words are in the script that did not come.
     title.textContent = cue.textContent;
-    const words = Object.assign(document.createElement('p'), { textContent: CANNOT_LOAD });
-    const again = Object.assign(document.createElement('button'), { type: 'button', textContent: TRY_AGAIN });
-    again.addEventListener('click', () => {
+    const retry = () => {
       section.focus({ preventScroll: true });
       show(game);
-    });
-    const notice = document.createElement('div');
-    notice.className = 'alert';
-    notice.append(words, again);
-    section.replaceChildren(title, notice);
+    };
+    section.replaceChildren(title, loadNotice(document, CANNOT_LOAD, retry));
     section.hidden = cue.hidden = false;
     say(CANNOT_LOAD);
   }
@@ -37,7 +33,7 @@ export function createLaterExplanation(section, { cue, notYours, say, learning }
     game = shown;
     learning.load().then(
       (parts) => {
-        explanation ||= parts.createExplanation(section, { cue, notYours, say });
+        explanation ||= parts.createExplanation(section, { cue, notYours, say, offer });
         if (game === shown) explanation.show(shown);
       },
       () => {

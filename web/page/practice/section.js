@@ -1,0 +1,280 @@
+// The section of « À vous », built the first time it is opened: the page
+// deals a first grid at random as the program does, keeps a number in
+// secret and says its column; the learner takes the columns one at a time
+// (a tap or a click on the grid or on a pile's button, or the keys 1, 2
+// and 3), the page deals each packet row by row, visibly unless the system
+// asks for no motion, and answers again; after its third answer, the
+// learner names the number, in the grid or typed, or gathers a third time
+// and names a card of the packet. The verdict says why in the explanation's
+// figures (verdict_view.js). Three ways to play (round.js), and a count of
+// the visit's games, kept nowhere.
+import { element } from '../explain/dom.js';
+import { dealAtRandom } from '../game/gather.js';
+import { chosenNumber } from '../game/reading.js';
+import { createBoard } from './board.js';
+import { createRound } from './round.js';
+import { drawVerdict } from './verdict_view.js';
+import {
+  ANOTHER_ROUND, ANSWER, ANSWER_LABEL, ANSWER_RANGE, CLOSE, DEALT, INTRO, KEYS, MODE_LEGEND, MODE_NAMES,
+  NEW_ROUND, NOT_A_NUMBER, PILES, PLACES, THIRD_GATHER, TITLE, arrival, columnSaid, count, countIt,
+  gridCaption, guide, hand, nameArrived, nameIt, packetCaption, packetSaid, pile, putBack, refused, says, took,
+} from './words.js';
+
+const WAYS = Object.keys(MODE_NAMES);
+const COLUMN_KEYS = { 1: 1, 2: 2, 3: 3 };
+
+const below = (count) => Math.floor(Math.random() * count);
+const button = (text, attributes = {}) => element('button', { type: 'button', ...attributes }, text);
+
+// An arrival for the arrival way: one of the 9 rows or the 27 places.
+function anArrival() {
+  const at = below(36);
+  return at < 9 ? { row: at + 1 } : { place: at - 8 };
+}
+
+function waysField() {
+  const set = element('fieldset', { class: 'ways' }, element('legend', {}, MODE_LEGEND));
+  WAYS.forEach((way, at) => {
+    const radio = element('input', { type: 'radio', name: 'practice-way', value: way });
+    radio.checked = at === 0;
+    set.append(element('label', {}, radio, MODE_NAMES[way]));
+  });
+  return set;
+}
+
+function answerForm() {
+  const field = element('input', {
+    id: 'practice-answer',
+    type: 'text',
+    inputmode: 'numeric',
+    autocomplete: 'off',
+    'aria-describedby': 'practice-answer-range practice-answer-error',
+  });
+  const error = element('p', { class: 'error', id: 'practice-answer-error' });
+  const form = element(
+    'form',
+    { class: 'practice-answer' },
+    element('label', { for: 'practice-answer' }, ANSWER_LABEL),
+    field,
+    element('span', { id: 'practice-answer-range', class: 'hint' }, ANSWER_RANGE),
+    element('button', { type: 'submit' }, ANSWER),
+    error,
+  );
+  return { form, field, error };
+}
+
+// deps: { say(text), after: the element the section follows }; closed(),
+// when the learner closes it. Returns open().
+export function createSection({ say, after }, closed) {
+  const heading = element('h2', { id: 'practice-title' }, TITLE);
+  const tally = element('p', { class: 'tally' });
+  const close = button(CLOSE, { class: 'close' });
+  const ways = waysField();
+  const start = button(NEW_ROUND, { class: 'new-round' });
+  const spectator = element('p', { class: 'spectator' });
+  const advice = element('p', { class: 'advice' });
+  const board = element('div', { class: 'board' });
+  const piles = [1, 2, 3].map((column) => button(pile(column), { 'data-column': column, 'aria-pressed': 'false' }));
+  const pileGroup = element('div', { class: 'piles', role: 'group', 'aria-label': PILES }, ...piles);
+  const held = element('p', { class: 'hand' });
+  const packetView = element('div', { class: 'packet-view' });
+  const answer = answerForm();
+  const verdict = element('div', { class: 'verdict' });
+  const keysHint = element('p', { class: 'keys-hint' }, KEYS);
+  const hands = element('div', { class: 'hands' }, pileGroup, keysHint, held, answer.form);
+  const desk = element('div', { class: 'desk' }, packetView, board, hands);
+  const play = element('div', { class: 'round' }, spectator, advice, desk, verdict);
+  const section = element(
+    'section',
+    { id: 'practice', class: 'practice', 'aria-labelledby': 'practice-title', tabindex: '-1' },
+    element('div', { class: 'practice-head' }, heading, tally, close),
+    element('p', {}, INTRO),
+    ways,
+    element('p', {}, start),
+    play,
+  );
+  section.hidden = true;
+  play.hidden = true;
+  after.after(section);
+
+  const boardView = createBoard(board, packetView);
+  let round = null;
+  let busy = false;
+  let games = 0;
+  let wins = 0;
+  const showTally = () => (tally.textContent = count(games, wins));
+  showTally();
+  const stage = (name) => (section.dataset.stage = name);
+
+  function open() {
+    section.hidden = false;
+    section.scrollIntoView({ block: 'start' });
+    section.focus({ preventScroll: true });
+  }
+
+  // What to do now, seen and, with what the spectator says, heard.
+  function adviceNow() {
+    const guided = round.way === 'guided';
+    const stageNow = round.stage();
+    const target = round.target;
+    if (stageNow === 'count') return target ? nameArrived(target) : countIt(guided);
+    if (stageNow === 'name') return target ? nameArrived(target, round.answer()) : nameIt(round.answer(), guided);
+    if (target) return round.gathered() === 2 ? `${arrival(target)} ${THIRD_GATHER}` : arrival(target);
+    return guided ? guide(round.answer()) : '';
+  }
+
+  function showHand() {
+    const taken = round.taken();
+    piles.forEach((pileButton, at) => {
+      const place = taken.indexOf(at + 1);
+      pileButton.setAttribute('aria-pressed', String(place >= 0));
+      const where = place >= 0 ? [element('span', { class: 'took' }, ` ${PLACES[place]}`)] : [];
+      pileButton.replaceChildren(pile(at + 1), ...where);
+      pileButton.disabled = !round.canGather() && round.stage() !== 'gather';
+    });
+    held.textContent = hand(taken);
+    boardView.taken(taken);
+  }
+
+  // The stage shown: the spectator's words, the advice, the answer's field
+  // while a number is to be named.
+  function showStage() {
+    const now = round.stage();
+    stage(now);
+    spectator.textContent = now === 'count' ? '' : says(round.answer());
+    advice.textContent = adviceNow();
+    answer.form.hidden = !['name', 'count'].includes(now);
+    showHand();
+  }
+
+  // What the spectator answers, heard with the numbers of its column, what
+  // came before it (the deal), and the advice.
+  function sayAnswer(before = '') {
+    const column = round.answer();
+    const numbers = round.grid().map((row) => row[column - 1]);
+    say([before, spectator.textContent, columnSaid(column, numbers), advice.textContent].filter(Boolean).join(' '));
+  }
+
+  const drawGrid = (grid) => boardView.grid(grid, gridCaption(round.gathered()), round.answer());
+
+  // The packet shown, dealt into the next grid a row at a time, then the
+  // answer; after a third gather, the packet alone.
+  function dealt(packet, grid, named) {
+    const caption = packetCaption(round.gathered() - 1);
+    boardView.packet(packet, caption, named, !grid);
+    if (!grid) {
+      boardView.clear();
+      showStage();
+      say(`${caption}. ${packetSaid(packet.numbers)} ${advice.textContent}`);
+      return;
+    }
+    drawGrid(grid);
+    showHand();
+    busy = boardView.deal(() => {
+      busy = false;
+      showStage();
+      sayAnswer(DEALT);
+    });
+    if (!busy) return;
+    stage('dealing');
+    spectator.textContent = advice.textContent = '';
+  }
+
+  function takeColumn(column) {
+    if (!round || busy || !['gather', 'name'].includes(round.stage()) || !round.canGather()) return;
+    const asked = round.refusal(column);
+    if (asked !== null) {
+      advice.textContent = refused(round.answer(), column);
+      say(advice.textContent);
+      return;
+    }
+    const named = round.answer();
+    const result = round.take(column);
+    if (result.putBack) {
+      showStage();
+      say(result.putBack.map(putBack).join(' '));
+      return;
+    }
+    say(took(column, result.place));
+    if (result.packet) dealt(result.packet, result.grid, named);
+    else showStage();
+  }
+
+  function name(number) {
+    const result = round.name(number);
+    games++;
+    if (result.found) wins++;
+    showTally();
+    stage('over');
+    answer.form.hidden = true;
+    piles.forEach((pileButton) => (pileButton.disabled = true));
+    advice.textContent = '';
+    const said = drawVerdict(verdict, round, result);
+    start.textContent = ANOTHER_ROUND;
+    verdict.scrollIntoView({ block: 'nearest' });
+    say(said);
+  }
+
+  function newRound() {
+    const way = ways.querySelector('input:checked').value;
+    const grid = dealAtRandom(below);
+    const secret = 1 + below(27);
+    round = createRound({ way, grid, secret, target: way === 'arrival' ? anArrival() : null });
+    play.hidden = false;
+    boardView.stop();
+    busy = false;
+    verdict.replaceChildren();
+    boardView.noPacket();
+    answer.field.value = '';
+    answer.error.textContent = '';
+    drawGrid(grid);
+    showStage();
+    play.scrollIntoView({ block: 'start' });
+    sayAnswer();
+  }
+
+  start.addEventListener('click', newRound);
+  close.addEventListener('click', () => {
+    section.hidden = true;
+    closed();
+  });
+  pileGroup.addEventListener('click', (event) => {
+    const pileButton = event.target.closest('button');
+    if (pileButton) takeColumn(Number(pileButton.dataset.column));
+  });
+  // A tap on the grid takes the column tapped while gathering, names the
+  // number once it is to be named; a tap on the third packet names a card.
+  board.addEventListener('click', (event) => {
+    const cell = event.target.closest('td[data-number]');
+    if (!cell || !round || busy) return;
+    if (round.stage() === 'name') name(Number(cell.dataset.number));
+    else takeColumn(cell.cellIndex);
+  });
+  packetView.addEventListener('click', (event) => {
+    const card = event.target.closest('li[data-number]');
+    if (card && round?.stage() === 'count') name(Number(card.dataset.number));
+  });
+  answer.form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    const number = chosenNumber(answer.field.value);
+    answer.error.textContent = number === null ? NOT_A_NUMBER : '';
+    if (number === null) {
+      answer.field.setAttribute('aria-invalid', 'true');
+      say(NOT_A_NUMBER);
+      return;
+    }
+    answer.field.removeAttribute('aria-invalid');
+    name(number);
+    start.focus({ preventScroll: true });
+  });
+  // The keys 1, 2 and 3 take a column wherever the focus is in the section,
+  // but in the answer's field.
+  section.addEventListener('keydown', (event) => {
+    const column = COLUMN_KEYS[event.key];
+    if (!column || event.altKey || event.ctrlKey || event.metaKey || event.target.closest('input[type="text"]')) return;
+    event.preventDefault();
+    takeColumn(column);
+  });
+
+  return open;
+}
