@@ -141,7 +141,8 @@ for (const engine of engines.filter((one) => one.preload)) {
       // A program that never starts: no first prompt comes.
       const never = programInPage('() => () => new Promise(() => {})');
       const page = await shared.open(t, { prepare: never });
-      assert.equal(await page.evaluate((selector) => document.querySelector(selector).textContent, offerButton), OFFER);
+      // The offer, once the page's first script has put it there.
+      assert.equal(await page.waitFor((selector) => document.querySelector(selector)?.textContent, offerButton), OFFER);
       assert.equal(await page.evaluate(() => document.querySelector('script[src^="learn."]')), null, 'not loaded yet');
       const { x, y } = await middleOf(page, offerButton);
       await page.click(x, y);
