@@ -100,11 +100,13 @@ test-web-repeat:
 
 # The page played by ear with Orca, Debian's screen reader, in Firefox ESR and
 # Chromium, each with its own display, D-Bus session and AT-SPI bus; nothing
-# of it left running after (tests/harness/supervise.py --part).
+# of it left running after (tests/harness/supervise.py --part). One file at
+# a time: Orca refuses to start while another Orca of the same user runs,
+# whatever its session bus.
 test-reader:
 	$(WEB_TEST_CONFIGURE)
 	cmake --build --preset web -j $(JOBS)
-	tests/harness/supervise.py --part reader -- node --test tests/reader/
+	tests/harness/supervise.py --part reader -- node --test --test-concurrency=1 tests/reader/
 
 test-setup:
 	bash tests/harness/setup_test.sh

@@ -12,7 +12,7 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, test } = require('node:test');
-const { engines, useBrowser } = require('../harness/driver.js');
+const { clickOn, engines, useBrowser } = require('../harness/driver.js');
 const { site } = require('../harness/facts.js');
 const { random } = require('../harness/random.js');
 const { CLOSING, FIRST, START, answer, lastGrid, typeToReveal, waitForNextPrompt, waitForPrompt, waitForStatus } =
@@ -90,13 +90,14 @@ describe('chromium', () => {
     assert.deepEqual((await firstGrid(other)).grid, grids[0], 'on a page opened on the link');
 
     // Back on the first page, in front again (a page behind another gets no
-    // frames).
+    // frames), the link scrolled to, as a player does below the end line.
     await page.chromium.bringToFront();
-    await page.chromium.click('#deal-link');
+    await page.evaluate(() => document.getElementById('deal-link').scrollIntoView({ block: 'nearest' }));
+    await clickOn(page, '#deal-link');
     assert.deepEqual((await firstGrid(page)).grid, grids[0], 'the link clicked at the end');
     assert.equal(await page.evaluate(() => location.href), link.href, 'its code in the address');
     // Rejouer after it: a deal at random again.
-    await page.chromium.click('#restart');
+    await clickOn(page, '#restart');
     const again = await firstGrid(page);
     aGrid(again.grid);
     assert.notDeepEqual(again.grid, grids[0]);

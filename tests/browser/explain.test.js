@@ -593,8 +593,6 @@ function checkReplay(shown, game, number, codes) {
   return { row, place: places[2], named: third[READ_ROW - 1][column - 1] };
 }
 
-// The placements that lead number to a target, { row } or { place }, found
-// here by following it through every combination.
 // The sum a replay's sentence writes for the places codes, with the row or
 // place it comes to, from the tests' own following, never from the page's
 // words: "1 + c1 + 3 × c2 (+ 9 × c3) = where"; an arrival writes it from
@@ -609,6 +607,8 @@ const arrivalSaid = (codes, target) =>
   `${target} − 1 = ${target - 1} = ${sumSaid(codes, target).slice(4, -` = ${target}`.length)}, soit ${[...codes].reverse().join('')} en base 3`;
 const includes = (said, part) => assert.ok(said.includes(part), `"${part}" in "${said}"`);
 
+// The placements that lead number to a target, { row } or { place }, found
+// here by following it through every combination.
 function codesTo(grid, number, target) {
   const gathers = target.row ? 2 : 3;
   return COMBINATIONS(gathers).find((codes) => {

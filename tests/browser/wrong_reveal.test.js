@@ -11,7 +11,7 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { test } = require('node:test');
-const { middleOf, useBrowser } = require('../harness/driver.js');
+const { tapOn, useBrowser } = require('../harness/driver.js');
 const { PHONE, site } = require('../harness/facts.js');
 const { STEPS, stepNumber } = require('../harness/steps.js');
 const { FIRST, LATER, REVEALED, START, columnOf, lastGrid, revealedIn, waitForNextPrompt, waitForPrompt, waitForTaps } =
@@ -28,12 +28,6 @@ const {
 const shared = useBrowser();
 const plain = (text) => text.replace(/\s+/g, ' ').trim();
 const CHECK = STEPS[stepNumber('your-number') - 1];
-
-async function tap(page, selector) {
-  const point = await middleOf(page, selector);
-  assert.ok(point, `${selector} has a box`);
-  await page.tap(point.x, point.y);
-}
 
 const wholeOnScreen = (page, id) =>
   page.evaluate((id) => {
@@ -59,7 +53,7 @@ const explanationText = (page) =>
 // lists which of the three answers do), the third names its own.
 async function playWrong(page, wrong) {
   await waitForPrompt(page, START);
-  await tap(page, '#keys button[data-line=""]');
+  await tapOn(page, '#keys button[data-line=""]');
   let text = await waitForNextPrompt(page, FIRST);
   const chosen = lastGrid(text)[0][0];
   const answers = [];
@@ -72,7 +66,7 @@ async function playWrong(page, wrong) {
     grids.push(grid);
     answers.push(answer);
     await waitForTaps(page);
-    await tap(page, `#keys button[data-line="${answer}"]`);
+    await tapOn(page, `#keys button[data-line="${answer}"]`);
   }
   text = await waitForNextPrompt(page, REVEALED);
   return { chosen, answers, grids, revealed: revealedIn(text) };
@@ -87,7 +81,7 @@ test('phone: a wrong reveal explained first, every wrong answer named, the numbe
   assert.ok(await wholeOnScreen(page, 'not-yours'), 'the way in on screen at the reveal');
   await page.screenshot(path.join(path.dirname(site), 'wrong-reveal-at-reveal.png'));
 
-  await tap(page, '#not-yours');
+  await tapOn(page, '#not-yours');
   await page.waitFor(() => document.activeElement.id === 'explanation');
   let seen = await explanationText(page);
   assert.equal(seen.shown, plain(stepHeading(1, STEPS.length, CHECK.title)));
@@ -97,7 +91,7 @@ test('phone: a wrong reveal explained first, every wrong answer named, the numbe
   assert.equal(seen.words, 0, `"${YOURS_WORD}" under a number`);
   await page.screenshot(path.join(path.dirname(site), 'wrong-reveal-first-screen.png'));
 
-  await tap(page, `#explanation .grids table:first-child td[data-number="${game.chosen}"]`);
+  await tapOn(page, `#explanation .grids table:first-child td[data-number="${game.chosen}"]`);
   const sentence = await page.waitFor(() => document.querySelector('#explanation .said').textContent);
   const wrong = [0, 1].map((at) => ({ at, named: game.answers[at], column: columnOf(game.grids[at], game.chosen) }));
   assert.equal(plain(sentence), plain(followedSentence({ number: game.chosen, wrong })));

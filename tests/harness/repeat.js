@@ -6,9 +6,10 @@
 // Usage: repeat.js RUNS LOAD FILE_OR_FOLDER... [-- NODE_TEST_OPTIONS...]
 // RUNS runs of node --test over the files, one after another, while LOAD
 // busy loops (one a processor when LOAD is empty) hold the processors; each
-// run's output goes to build-web/repeat/run-N.log (or COLUMN_TRICK_REPEAT_LOGS). At the end, each test that
-// failed, by file and name, with how many runs of RUNS it failed in; status 1
-// if any did. The busy loops are ended by their ids and waited for.
+// run's output goes to build-web/repeat/run-N.log (or to the folder
+// COLUMN_TRICK_REPEAT_LOGS names). At the end, each test that failed, by
+// file and name, with how many runs of RUNS it failed in; status 1 if any
+// did. The busy loops are ended by their ids and waited for.
 'use strict';
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
@@ -42,7 +43,7 @@ async function runOnce(number, logs) {
   const log = path.join(logs, `run-${number}.log`);
   const child = spawn(
     process.execPath,
-    ['--test', '--test-reporter=spec', `--test-reporter-destination=${log}`,
+    ['--test', '--test-reporter=tap', `--test-reporter-destination=${log}`,
      `--test-reporter=${path.join(__dirname, 'failures_reporter.mjs')}`, '--test-reporter-destination=stdout',
      ...options, ...files],
     // A runner of its own, even when this runs under node --test (whose

@@ -1,20 +1,34 @@
 // One tap, one answer: a tap or a click answers only the question on screen
 // when it landed. The program draws its next question at once, where the
 // last one was tapped, under the same finger: the second tap of a double
-// tap, or a press begun on the question before, is no answer to it. So,
-// after a tap that answered, taps are taken again only once the next
-// question has stood this long, and a tap counts only if its press began
-// after that. While taps are taken the console is marked data-taps.
+// tap, or a press begun on the question before, is no answer to it. So
+// taps are taken from the moment the next question is shown, but not until
+// the tap that answered is this long past, and a tap counts only if its
+// press began after that. While taps are taken the console is marked
+// data-taps.
 const GUARD_MS = 700;
 
 export function createTaps(screen) {
   let takenFrom = Infinity;
   let answeredAt = -Infinity;
-  // When the press of the click to come began; null for a click that no
-  // press began (a screen reader's, on a phone), which counts from itself.
+  // When the press of the click to come began. A press ends with its click
+  // or with none (a touch that scrolled): a click that no press began (a
+  // screen reader's, on a phone) counts from itself, never from a press
+  // long past.
   let pressedAt = null;
+  const pressOf = new WeakMap();
   let timer = null;
-  screen.ownerDocument.addEventListener('pointerdown', (event) => (pressedAt = event.timeStamp), true);
+  const document = screen.ownerDocument;
+  document.addEventListener('pointerdown', (event) => (pressedAt = event.timeStamp), true);
+  document.addEventListener('pointercancel', () => (pressedAt = null), true);
+  document.addEventListener(
+    'click',
+    (event) => {
+      pressOf.set(event, pressedAt);
+      pressedAt = null;
+    },
+    true,
+  );
 
   function close() {
     clearTimeout(timer);
@@ -38,8 +52,7 @@ export function createTaps(screen) {
     // always; from a pointer, if its press began once taps were taken.
     take(event) {
       if (event.detail === 0) return true;
-      const began = pressedAt ?? event.timeStamp;
-      pressedAt = null;
+      const began = pressOf.get(event) ?? event.timeStamp;
       if (began < takenFrom) return false;
       answeredAt = performance.now();
       return true;

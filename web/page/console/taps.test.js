@@ -21,7 +21,7 @@ function page() {
     if (pressed !== null) fire('pointerdown', { timeStamp: pressed });
     return fire('click', { timeStamp: released, detail });
   };
-  return { taps: createTaps(screen), click, screen };
+  return { taps: createTaps(screen), click, fire, screen };
 }
 
 test('a click answers the question on screen only if its press began after it was shown', () => {
@@ -40,6 +40,21 @@ test('a click answers the question on screen only if its press began after it wa
     taps.waiting();
     const event = click(pressed === null ? null : shown + pressed, shown + released, detail);
     assert.equal(taps.take(event), taken, name);
+  }
+});
+
+test('a press that ended without a click is no press of a later click', () => {
+  const later = 60000;
+  for (const [name, end] of [
+    ['a touch that scrolled', (fire, at) => fire('pointercancel', { timeStamp: at })],
+    ['a click elsewhere', (fire, at) => fire('click', { timeStamp: at, detail: 1 })],
+  ]) {
+    const { taps, click, fire } = page();
+    const shown = performance.now();
+    fire('pointerdown', { timeStamp: shown - 5000 });
+    end(fire, shown - 4900);
+    taps.waiting();
+    assert.equal(taps.take(click(null, shown + later)), true, name);
   }
 });
 
