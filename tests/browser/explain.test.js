@@ -747,6 +747,11 @@ test('"De vraies cartes" and "L\'arrivée d\'abord": a third gather, and arrival
     assert.equal(shown.said, arrival(target, shown), JSON.stringify(target));
   }
   assert.deepEqual(await axeViolations(page), []);
+
+  // The real cards' words lead to the recipe to print.
+  await turn(page, DESKTOP, 0, CARDS);
+  await press(page, DESKTOP, inStep(CARDS, 'a[href="cartes.html"]'));
+  await page.waitFor(() => location.pathname.endsWith('/cartes.html') && document.querySelector('.recipe-places'));
 });
 
 // The steps whose screenshots the manual shows: the packet's thirds, the

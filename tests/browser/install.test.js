@@ -96,13 +96,20 @@ test('after one visit, the site’s address plays the whole trick with the serve
   await page.chromium.goto(url);
   await typeToEnd(page);
   assert.equal(await exitStatusOf(page), 0);
-  const named = fs.readdirSync(site).filter((file) => /\.(css|js)$/.test(file) && file !== 'service-worker.js');
-  assert.equal(named.length, 2, `the script and the style sheet: ${named}`);
+  assert.ok(await page.evaluate(() => document.querySelectorAll('#explanation .step').length), 'the explanation');
+  const named = namedBy(site, 'index.html');
+  assert.equal(named.length, 4, `the two scripts and their style sheets: ${named}`);
   for (const file of ['', ...named]) {
     assert.ok(served.some(([asked]) => asked === url + file), `${url + file} served`);
   }
   for (const [file, fromServiceWorker] of served) assert.ok(fromServiceWorker, `${file} from the cache`);
 });
+
+// The site's scripts and style sheets that a page of it names.
+const namedBy = (folder, page) => {
+  const html = fs.readFileSync(path.join(folder, page), 'utf8');
+  return fs.readdirSync(folder).filter((file) => /\.\w{8}\.(css|js)$/.test(file) && html.includes(`"${file}"`));
+};
 
 // --- a new build put online ------------------------------------------------------
 
@@ -116,7 +123,7 @@ function stamp(folder) {
 }
 
 // A build of the site as make web gives it, with its number in the page's
-// title, where a player sees it, at the end of each of its scripts, which
+// title, where a player sees it, at the end of each script its page loads, which
 // then write it on the page as they run, and in its style sheet; stamped
 // again, as the build does.
 function numberedBuild(under, number) {
@@ -127,14 +134,14 @@ function numberedBuild(under, number) {
   const numbered = html.replace(/(<h1>[^<]*)(<\/h1>)/, `$1 (version ${number})$2`);
   assert.notEqual(numbered, html, 'index.html has its title');
   fs.writeFileSync(page, numbered);
-  const scripts = fs.readdirSync(folder).filter((file) => file.endsWith('.js') && file !== 'service-worker.js');
+  const scripts = namedBy(folder, 'index.html').filter((file) => file.endsWith('.js'));
   const marks = scripts.map((script) => `${script.replace(/\.\w+\.js$/, '.js')} ${number}`);
   scripts.forEach((script, at) => {
     const run = 'document.documentElement.dataset.scriptsRun';
     const mark = `${run} = [${run}, ${JSON.stringify(marks[at])}].filter(Boolean).join(', ');`;
     fs.appendFileSync(path.join(folder, script), `\n;${mark}\n`);
   });
-  const style = fs.readdirSync(folder).find((file) => file.endsWith('.css'));
+  const style = fs.readdirSync(folder).find((file) => /^style\.\w+\.css$/.test(file));
   fs.appendFileSync(path.join(folder, style), `\n:root{--build:"${number}"}\n`);
   stamp(folder);
   return { folder, number, title: `${TITLE} (version ${number})`, scripts: marks.sort() };
@@ -165,6 +172,8 @@ async function playsOneBuild(page, builds, when) {
   await page.type('1');
   await page.press('Enter');
   await waitForPrompt(page, LATER);
+  // The explanation's script, loaded after the first prompt, has run too.
+  await page.waitFor(() => (document.documentElement.dataset.scriptsRun || '').split(', ').length === 2);
   const shown = await buildShown(page);
   const build = builds.find(({ title }) => title === shown.title);
   assert.ok(build, `${when}: the page is one of the builds: ${JSON.stringify(shown)}`);
@@ -284,7 +293,7 @@ test('a new build whose page the server answers with other bytes is not kept, an
 
 // Counts the new service workers that took the page over; on the load after
 // the test set "hold script" in the tab's session storage, the page's
-// script is asked for only once the test calls releaseScript(), as in a tab
+// first script is asked for only once the test calls releaseScript(), as in a tab
 // in the background, which asks for it at its first frame and gets none.
 function holdScript() {
   window.takenOver = 0;
@@ -294,6 +303,9 @@ function holdScript() {
   const append = Element.prototype.append;
   Element.prototype.append = function (...nodes) {
     if (!nodes.some((node) => node.tagName === 'SCRIPT')) return append.apply(this, nodes);
+    // Only the first: the explanation's, which that one asks for later, is
+    // asked for as it comes.
+    Element.prototype.append = append;
     window.releaseScript = () => append.apply(this, nodes);
   };
 }

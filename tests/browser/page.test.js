@@ -399,10 +399,13 @@ const cases = [
     },
   },
   {
-    name: 'plays from file:// too',
+    name: 'plays from file:// too, and explains the game there',
     async run({ open }) {
       const page = await open(pathToFileURL(path.join(site, 'index.html')).href);
       await typeToReveal(page);
+      // The explanation's own script and style sheet, loaded from file:// too.
+      await page.waitFor(() => document.querySelectorAll('#explanation .step').length > 1);
+      await page.waitFor(() => getComputedStyle(document.querySelector('.explain-head')).position === 'sticky');
     },
   },
 ];

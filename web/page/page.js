@@ -11,7 +11,9 @@ import { createLineEditor } from './console/line_editor.js';
 import { coarsePointer, createModality } from './console/modality.js';
 import { createConsoleView } from './console/view.js';
 import { createDealShare } from './deal/share.js';
-import { createExplanation } from './explain/explanation.js';
+import { createLaterExplanation } from './learn/later_explanation.js';
+import { laterSection } from './learn/later_practice.js';
+import { createLearning } from './learn/loader.js';
 import { createPractice } from './practice/practice.js';
 import { startProgram } from './program.js';
 import { createProgramInput } from './run/input.js';
@@ -24,9 +26,17 @@ export { startProgram };
 // root: the page's element that holds all of its parts (index.html's main);
 // typedAhead: { lines, keep }, the lines entered before the script ran and
 // the submit handler that kept them; cannotStart(), index.html's notice that
-// the program cannot run, for a program whose start fails; startProgram: the
-// program's start, which a test may wrap.
-export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}, startProgram: startRun = startProgram }) {
+// the program cannot run, for a program whose start fails; learn: { script,
+// style }, the site's names of the second script and its style sheet
+// (learn/loader.js); startProgram: the program's start, which a test may
+// wrap.
+export function start({
+  root,
+  typedAhead = { lines: [] },
+  cannotStart = () => {},
+  learn = { script: 'learn.js', style: 'learn.css' },
+  startProgram: startRun = startProgram,
+}) {
   const byId = (id) => root.querySelector(`#${id}`);
   const [screen, output, form, typed, keys] = ['console', 'output', 'line', 'typed', 'keys'].map(byId);
   const document = root.ownerDocument;
@@ -35,19 +45,28 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
   const view = createConsoleView(output);
   const asked = createAskedGrid();
   const spoken = createSpokenLog(byId('spoken'));
-  const practice = createPractice(root, { say: spoken.say, after: byId('explanation'), end: byId('end') });
-  const explanation = createExplanation(byId('explanation'), {
-    cue: byId('explanation-cue'),
-    notYours: byId('not-yours'),
+  const learning = createLearning(document, learn);
+  const cue = byId('explanation-cue');
+  const notYours = byId('not-yours');
+  const practice = createPractice(root, {
+    say: spoken.say,
+    after: byId('explanation'),
+    end: byId('end'),
+    makeSection: laterSection(learning),
+  });
+  const explanation = createLaterExplanation(byId('explanation'), {
+    cue,
+    notYours,
     say: spoken.say,
     offer: practice.offer,
+    learning,
   });
   const keepInView = createKeepInView({
     form,
     end: byId('end'),
     keys,
     // The last of the explanation's two ways in, after its cue.
-    cue: byId('not-yours'),
+    cue: notYours,
     restart: byId('restart'),
     newestGrid: () => view.newestGrid,
   });
@@ -61,7 +80,12 @@ export function start({ root, typedAhead = { lines: [] }, cannotStart = () => {}
   const dealShare = createDealShare({ notice: byId('deal-notice'), share: byId('deal-share'), link: dealLink });
   const runs = createRuns(
     { screen, keys, replay: byId('replay'), restart: byId('restart'), dealLink },
-    { view, asked, editor, input, notices, keepInView, spoken, explanation, modality, dealShare, startProgram: startRun, cannotStart },
+    {
+      ...{ view, asked, editor, input, notices, keepInView, spoken, explanation, modality, dealShare },
+      cannotStart,
+      startProgram: startRun,
+      waited: learning.begin,
+    },
   );
   copyProgramText(screen);
 

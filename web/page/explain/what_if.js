@@ -9,7 +9,15 @@
 import { MIDDLE, replay } from '../game/replay.js';
 import { bringIntoView, element } from './dom.js';
 import { READ_ROW, drawLastPacket, drawReplay, namedBy } from './replay_view.js';
-import { CARDS_WORDS, GATHERS, PLACES, cardsSentence, whatIfSentence, whatIfWords } from './words.js';
+import {
+  CARDS_WORDS,
+  GATHERS,
+  PLACES,
+  RECIPE_LINK,
+  cardsSentence,
+  whatIfSentence,
+  whatIfWords,
+} from './words.js';
 import { followedWords } from './yours.js';
 
 // The places chosen, one per gather, shared by the steps.
@@ -54,7 +62,7 @@ function choiceSets(choices, count, name, chose) {
 
 // One of the two steps: count gathers, its words, how it draws a replay and
 // what it says of it.
-function replayStep(game, { followed, choices, say }, { count, name, wordsOf, draw, sentence }) {
+function replayStep(game, { followed, choices, say }, { count, name, words, draw, sentence }) {
   const figure = element('div', { class: 'replay' });
   const said = element('p', { class: 'said' });
   function redraw() {
@@ -71,14 +79,14 @@ function replayStep(game, { followed, choices, say }, { count, name, wordsOf, dr
     bringIntoView(said);
   };
   const parts = [choiceSets(choices, count, name, chose), figure, said];
-  return { words: followedWords(followed, wordsOf), parts, kind: 'what-if' };
+  return { words, parts, kind: 'what-if' };
 }
 
 export const whatIfStep = (game, deps) =>
   replayStep(game, deps, {
     count: 2,
     name: 'gather',
-    wordsOf: whatIfWords,
+    words: followedWords(deps.followed, whatIfWords),
     draw: drawReplay,
     sentence: whatIfSentence,
   });
@@ -87,7 +95,9 @@ export const cardsStep = (game, deps) =>
   replayStep(game, deps, {
     count: 3,
     name: 'cards-gather',
-    wordsOf: () => CARDS_WORDS,
+    // Its opening words lead to the recipe to print: a phone has no room
+    // for another line.
+    words: element('p', {}, element('a', { href: 'cartes.html' }, RECIPE_LINK), CARDS_WORDS.slice(RECIPE_LINK.length)),
     draw: (into, result, number, yours) => drawLastPacket(into, result, number, 'cards-packet-title', yours),
     sentence: cardsSentence,
   });

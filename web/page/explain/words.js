@@ -189,6 +189,9 @@ export function whatIfSentence({ places, number, row, readRow, named, yours = tr
     : sum + `serait sur la ${nth(row)} ligne${NBSP}; le programme, qui lit la ${nth(readRow)}, nommerait ${named}.`;
 }
 
+// The opening words of CARDS_WORDS, a link to the recipe to print
+// (cartes.html).
+export const RECIPE_LINK = 'Avec de vraies cartes';
 export const CARDS_WORDS =
   `Avec de vraies cartes, un 3e ramassage, puis on compte depuis le dessus${NBSP}: ` +
   'place 1 + 1er + 3 × 2e + 9 × 3e.';

@@ -14,9 +14,7 @@ const PLACED = ['dessus', 'au milieu', 'dessous'];
 export const GATHERS = ['1er ramassage', '2e ramassage', '3e ramassage'];
 export const gridCaption = (index) => `${nth(index + 1)} grille`;
 
-export const OFFER = `À vous${NBSP}: soyez le magicien`;
-export const TITLE = 'À vous';
-export const OPENED = `${TITLE}${NBSP}: soyez le magicien, sous la console.`;
+export { OFFER, OPENED, TITLE } from './offer_words.js';
 export const INTRO =
   `Je choisis en secret un nombre de 1 à 27 et je vous dis dans quelle colonne il est. Ramassez les ` +
   `colonnes comme des tas de cartes, une à une${NBSP}: la 1re prise va dessus, la 2e au milieu, la ` +

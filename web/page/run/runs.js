@@ -8,10 +8,11 @@
 //
 // elements: { screen, keys, replay, restart, dealLink }; deps: { view, asked, editor, input,
 // notices, keepInView, spoken, explanation, modality, dealShare, startProgram,
-// cannotStart }: cannotStart(), index.html's notice, when a program cannot
-// be compiled or started, as when its script cannot load; dealShare
+// cannotStart, waited }: cannotStart(), index.html's notice, when a program
+// cannot be compiled or started, as when its script cannot load; dealShare
 // (deal/share.js), the link to a run's first deal, offered at its end,
-// whose click deals it again.
+// whose click deals it again; waited(), each time the program waits for
+// the player.
 import { INCORRECT_NUMBER } from '../game/program_output.js';
 import { createPacing } from './pacing.js';
 import { Run } from './run.js';
@@ -32,7 +33,13 @@ export function createRuns({ screen, keys, replay, restart, dealLink }, deps) {
     screen.dataset.program = state;
     if (state === 'waiting') screen.dataset.reads = ++reads;
   };
-  const marks = { waiting: () => mark('waiting'), running: () => mark('running') };
+  const marks = {
+    waiting: () => {
+      mark('waiting');
+      deps.waited();
+    },
+    running: () => mark('running'),
+  };
   const runDeps = { ...deps, ...marks, turnIfDue: createPacing(), current: () => current };
 
   function finish(run, exitStatus) {
