@@ -29,13 +29,20 @@ export function createLaterExplanation(section, { cue, notYours, say, offer, lea
     say(CANNOT_LOAD);
   }
 
+  function showWith(parts, shown) {
+    explanation ||= parts.createExplanation(section, { cue, notYours, say, offer });
+    if (game === shown) explanation.show(shown);
+  }
+
   function show(shown) {
     game = shown;
+    // Loaded since the first prompt, as it nearly always is: shown, and its
+    // news said, at the reveal itself, before what the run says after it
+    // (the key that goes on), as when it was in the first script.
+    const parts = learning.ready();
+    if (parts) return showWith(parts, shown);
     learning.load().then(
-      (parts) => {
-        explanation ||= parts.createExplanation(section, { cue, notYours, say, offer });
-        if (game === shown) explanation.show(shown);
-      },
+      (parts) => showWith(parts, shown),
       () => {
         if (game === shown) cannotLoad();
       },

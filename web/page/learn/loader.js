@@ -9,6 +9,7 @@
 // files: { script, style }, their names in the site, as index.html has them.
 export function createLearning(document, files) {
   let loading = null;
+  let ready = null;
 
   // The element added to the head, once it has loaded.
   function added(tag, attributes) {
@@ -31,6 +32,7 @@ export function createLearning(document, files) {
     loading = Promise.all([style.loaded, script.loaded]).then(() => {
       const parts = document.defaultView.ColumnTrickLearn;
       if (!parts) throw new Error(`${files.script} did not run`);
+      ready = parts;
       return parts;
     });
     loading.catch(() => {
@@ -50,5 +52,6 @@ export function createLearning(document, files) {
     load().catch(() => {});
   }
 
-  return { load, begin };
+  // The parts, once loaded, for a caller that must act at once (null before).
+  return { load, begin, ready: () => ready };
 }
