@@ -63,9 +63,8 @@ function answerForm() {
   return { form, field, error };
 }
 
-// deps: { say(text), after: the element the section follows }; closed(),
-// when the learner closes it. Returns open().
-export function createSection({ say, after }, closed) {
+// The section's elements, laid out; hidden until opened.
+function sectionElements() {
   const heading = element('h2', { id: 'practice-title' }, TITLE);
   const tally = element('p', { class: 'tally' });
   const close = button(CLOSE, { class: 'close' });
@@ -95,6 +94,27 @@ export function createSection({ say, after }, closed) {
   );
   section.hidden = true;
   play.hidden = true;
+  const parts = { tally, close, ways, start, spectator, advice, board, piles, pileGroup, held, packetView, answer };
+  return { ...parts, verdict, section, play };
+}
+
+// What to do now, seen and, with what the spectator says, heard.
+function adviceFor(round) {
+  const guided = round.way === 'guided';
+  const stageNow = round.stage();
+  const target = round.target;
+  if (stageNow === 'count') return target ? nameArrived(target) : countIt(guided);
+  if (stageNow === 'name') return target ? nameArrived(target, round.answer()) : nameIt(round.answer(), guided);
+  if (target) return round.gathered() === 2 ? `${arrival(target)} ${THIRD_GATHER}` : arrival(target);
+  return guided ? guide(round.answer()) : '';
+}
+
+// deps: { say(text), after: the element the section follows }; closed(),
+// when the learner closes it. Returns open().
+export function createSection({ say, after }, closed) {
+  const parts = sectionElements();
+  const { tally, ways, start, spectator, advice, board, piles, held, packetView, answer, verdict, section } = parts;
+  const { play } = parts;
   after.after(section);
 
   const boardView = createBoard(board, packetView);
@@ -110,17 +130,6 @@ export function createSection({ say, after }, closed) {
     section.hidden = false;
     section.scrollIntoView({ block: 'start' });
     section.focus({ preventScroll: true });
-  }
-
-  // What to do now, seen and, with what the spectator says, heard.
-  function adviceNow() {
-    const guided = round.way === 'guided';
-    const stageNow = round.stage();
-    const target = round.target;
-    if (stageNow === 'count') return target ? nameArrived(target) : countIt(guided);
-    if (stageNow === 'name') return target ? nameArrived(target, round.answer()) : nameIt(round.answer(), guided);
-    if (target) return round.gathered() === 2 ? `${arrival(target)} ${THIRD_GATHER}` : arrival(target);
-    return guided ? guide(round.answer()) : '';
   }
 
   function showHand() {
@@ -142,7 +151,7 @@ export function createSection({ say, after }, closed) {
     const now = round.stage();
     stage(now);
     spectator.textContent = now === 'count' ? '' : says(round.answer());
-    advice.textContent = adviceNow();
+    advice.textContent = adviceFor(round);
     answer.form.hidden = !['name', 'count'].includes(now);
     showHand();
   }
@@ -233,11 +242,28 @@ export function createSection({ say, after }, closed) {
     sayAnswer();
   }
 
-  start.addEventListener('click', newRound);
-  close.addEventListener('click', () => {
-    section.hidden = true;
-    closed();
+  listen(parts, {
+    newRound,
+    takeColumn,
+    name,
+    closeIt() {
+      section.hidden = true;
+      closed();
+    },
+    stageNow: () => (round && !busy ? round.stage() : null),
+    say,
   });
+
+  return open;
+}
+
+// What the learner does in the section, each to its action.
+function listen(
+  { close, start, pileGroup, board, packetView, answer, section },
+  { newRound, takeColumn, name, closeIt, stageNow, say },
+) {
+  start.addEventListener('click', newRound);
+  close.addEventListener('click', closeIt);
   pileGroup.addEventListener('click', (event) => {
     const pileButton = event.target.closest('button');
     if (pileButton) takeColumn(Number(pileButton.dataset.column));
@@ -246,13 +272,14 @@ export function createSection({ say, after }, closed) {
   // number once it is to be named; a tap on the third packet names a card.
   board.addEventListener('click', (event) => {
     const cell = event.target.closest('td[data-number]');
-    if (!cell || !round || busy) return;
-    if (round.stage() === 'name') name(Number(cell.dataset.number));
+    const now = stageNow();
+    if (!cell || now === null) return;
+    if (now === 'name') name(Number(cell.dataset.number));
     else takeColumn(cell.cellIndex);
   });
   packetView.addEventListener('click', (event) => {
     const card = event.target.closest('li[data-number]');
-    if (card && round?.stage() === 'count') name(Number(card.dataset.number));
+    if (card && stageNow() === 'count') name(Number(card.dataset.number));
   });
   answer.form.addEventListener('submit', (event) => {
     event.preventDefault();
@@ -276,5 +303,4 @@ export function createSection({ say, after }, closed) {
     takeColumn(column);
   });
 
-  return open;
 }
