@@ -69,6 +69,7 @@ for (const engine of engines) {
     await tabTo(NEW_ROUND);
     let answered = ANSWERED.exec(plain((await key('Return', ANSWERED, 'the first answer')).text));
     const heard = [];
+    let firstTaken = null;
     let focused = 0;
     for (let gather = 0; gather < 2; gather++) {
       const column = Number(answered[1]);
@@ -83,6 +84,7 @@ for (const engine of engines) {
           await key(forward ? 'Tab' : 'shift+Tab', pile(focused), pile(focused));
         }
         const done = place === 2 ? ANSWERED : took(take, place);
+        firstTaken ??= took(take, place);
         const { text } = await key('Return', done, place === 2 ? 'the deal and the next answer' : `column ${take} taken`);
         if (place === 2) answered = ANSWERED.exec(plain(text));
       }
@@ -97,6 +99,8 @@ for (const engine of engines) {
     await hear(verdict({ found: true, secret }), 'the verdict', from);
 
     const all = plain(reader.speech.texts().join('\n'));
-    for (const words of [took(1, 0), DEALT]) assert.ok(all.includes(plain(words)), words);
+    // The first pile taken is whichever the spectator's column left first:
+    // column 1, or column 2 when the answer was 1.
+    for (const words of [firstTaken, DEALT]) assert.ok(all.includes(plain(words)), words);
   });
 }
