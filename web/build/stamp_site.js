@@ -46,6 +46,10 @@ const stamped = files.map((name) => {
   return named;
 });
 for (const [page, text] of pages) fs.writeFileSync(inSite(page), withPolicy(text));
+// And a stamped file of an earlier build that this one no longer has.
+for (const other of fs.readdirSync(site)) {
+  if (/\.[0-9a-f]{8}\.(js|css)$/.test(other) && !stamped.includes(other)) fs.rmSync(inSite(other));
+}
 
 const entries = stamped.map((name) => `${name} sha256-${digest(fs.readFileSync(inSite(name)), 'base64')}`);
 const worker = fs.readFileSync(template, 'utf8');
