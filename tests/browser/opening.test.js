@@ -51,9 +51,13 @@ test('the opening is on screen before the program, which takes it over unchanged
       text: output.textContent,
       running: typeof ColumnTrickPage !== 'undefined',
       promptInView: box.height > 0 && box.bottom <= innerHeight,
+      lineShown: document.getElementById('typed').getClientRects().length > 0,
+      focused: document.activeElement.id,
     };
   });
   assert.equal(opening.running, false, 'the program has not loaded');
+  assert.ok(opening.lineShown, 'the line to type on is shown once the program is asked for');
+  assert.equal(opening.focused, 'typed', 'and has the focus, for what is typed ahead');
   assert.ok(opening.text.endsWith(START), 'the console ends with the start prompt');
   assert.ok(opening.text.includes(BANNER_RULE + '\n'), 'with the banner, its centring kept');
   assert.ok(opening.promptInView, 'the prompt is on screen');
