@@ -113,8 +113,8 @@ const namedBy = (folder, page) => {
 
 // --- a new build put online ------------------------------------------------------
 
-// The build's last step: the script and the style sheet named after their
-// content, index.html pointed at them, and the service worker written with
+// The build's last step: the scripts and style sheets named after their
+// content, the pages pointed at them, and the service worker written with
 // each file's hash and a cache named after them all.
 function stamp(folder) {
   const files = fs.readdirSync(folder).filter((file) => file !== 'service-worker.js');

@@ -2,9 +2,10 @@
 // (bench/run gives the figures file by file).
 //
 // What the game's first prompt costs: index.html, with its style sheet
-// written in, and its script, within 44,500 bytes. With the explanation and « À vous » in them
-// they weighed 57,100; both now come after that prompt (or when « À vous »
-// is taken), in a script and a style sheet of their own, and the budget
+// written in, and its script, within 44,500 bytes. With the explanation
+// and « À vous » in them they weighed 57,100; both now come after that
+// prompt (or when « À vous » is taken), in a script and a style sheet of
+// their own, and the budget
 // leaves the game a little room to grow, too little for their words to
 // come back.
 //

@@ -62,8 +62,9 @@ fs.writeFileSync(
 // A page's policy, first in its head so that it holds for all that follows
 // (a policy from a server would not reach the players whom the service
 // worker answers from its cache): the site's own files, the page's inline
-// scripts and styles (index.html's start script and the style in its
-// <noscript>) by their hashes, and nothing else. doc/navigateur.md says why each directive is there.
+// scripts and styles (index.html's start script, its style sheet written in
+// and the style in its <noscript>) by their hashes, and nothing else.
+// doc/navigateur.md says why each directive is there.
 function withPolicy(html) {
   const hashes = (tag) =>
     [...html.matchAll(new RegExp(`<${tag}>([^]*?)</${tag}>`, 'g'))].map(

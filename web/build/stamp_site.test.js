@@ -14,7 +14,7 @@ import { fileURLToPath } from 'node:url';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const sha256 = (text, encoding) => crypto.createHash('sha256').update(text).digest(encoding);
 
-const SCRIPT = 'start("learn.js")';
+const SCRIPT = 'start("learn.js", "learn.css")';
 const STYLE = 'main{margin:0}';
 const PAGE = `<!doctype html><html><head><style>${STYLE}</style></head><body>
 <script src="app.js"></script><script>${SCRIPT}</script></body></html>`;
@@ -26,22 +26,24 @@ function stampedSite(t) {
   write('index.html', PAGE);
   write('app.js', 'app()');
   write('learn.js', 'learn()');
+  write('learn.css', 'p{}');
   // Left by an earlier build: its page's style sheet, since written in.
   write('style.0123abcd.css', 'body{}');
   write('worker.js', "const files = '@SITE_FILES@', cache = '@CONTENT_HASH@';");
   const template = path.join(site, 'worker.js');
-  execFileSync(process.execPath, [path.join(here, 'stamp_site.js'), site, template, 'index.html', 'app.js', 'learn.js']);
+  const files = ['index.html', 'app.js', 'learn.js', 'learn.css'];
+  execFileSync(process.execPath, [path.join(here, 'stamp_site.js'), site, template, ...files]);
   fs.rmSync(template);
   return site;
 }
 
-test('the scripts are named after their content, asked for by those names, and nothing older stays', (t) => {
+test('scripts and style sheets are named after their content, asked for by those names, and nothing older stays', (t) => {
   const site = stampedSite(t);
-  const app = `app.${sha256('app()', 'hex').slice(0, 8)}.js`;
-  const learn = `learn.${sha256('learn()', 'hex').slice(0, 8)}.js`;
-  assert.deepEqual(fs.readdirSync(site).sort(), [app, 'index.html', learn, 'service-worker.js']);
+  const named = (name, content) => name.replace(/\.(js|css)$/, `.${sha256(content, 'hex').slice(0, 8)}.$1`);
+  const [app, learn, learnStyle] = [named('app.js', 'app()'), named('learn.js', 'learn()'), named('learn.css', 'p{}')];
+  assert.deepEqual(fs.readdirSync(site).sort(), [app, 'index.html', learn, learnStyle, 'service-worker.js'].sort());
   const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
-  assert.ok(page.includes(`src="${app}"`) && page.includes(`start("${learn}")`), page);
+  assert.ok(page.includes(`src="${app}"`) && page.includes(`start("${learn}", "${learnStyle}")`), page);
   const worker = fs.readFileSync(path.join(site, 'service-worker.js'), 'utf8');
   assert.ok(worker.includes(`${app} sha256-${sha256('app()', 'base64')}`), worker);
 });
