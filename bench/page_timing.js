@@ -3,6 +3,9 @@
 // would be, for each page given, and where that time goes. Each load is in a
 // fresh browser context, so nothing comes from a cache. Loads of the pages
 // alternate, so that a busy moment of the machine falls on all of them.
+// With --network=NAME, the loads go through one of puppeteer's emulated
+// networks ('Slow 4G' is a phone's as Lighthouse measures one), where each
+// file the first frame waits for costs a round trip.
 //
 // Prints, for each page, one line per moment reached: the page's number (from
 // 1), the moment's name and its median in milliseconds since navigation start,
@@ -15,16 +18,22 @@
 //   prompt      the page's text holds the prompt
 //   shown       the next frame after that is painted: the prompt is on screen
 //
-// Usage: node bench/page_timing.js PROMPT RUNS URL...
+// Usage: node bench/page_timing.js [--network=NAME] PROMPT RUNS URL...
 'use strict';
 
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const { createRequire } = require('node:module');
 const { LAPTOP } = require('../tests/harness/facts.js');
 const { launchChromium } = require('../tests/harness/launch.js');
 
-const [prompt, runs, ...urls] = process.argv.slice(2);
+const { PredefinedNetworkConditions } = createRequire(path.join(__dirname, '..', 'web', 'package.json'))('puppeteer-core');
+const args = process.argv.slice(2);
+const networkName = args[0]?.startsWith('--network=') ? args.shift().slice('--network='.length) : null;
+const network = networkName && PredefinedNetworkConditions[networkName];
+if (networkName && !network) throw new Error(`no network named ${networkName}`);
+const [prompt, runs, ...urls] = args;
 
 // Runs in the page before any of its scripts.
 function watch(prompt) {
@@ -62,6 +71,7 @@ async function load(browser, url) {
     const page = await context.newPage();
     await page.setViewport(LAPTOP);
     await page.emulateCPUThrottling(4);
+    if (network) await page.emulateNetworkConditions(network);
     await page.evaluateOnNewDocument(watch, prompt);
     await page.goto(url);
     await page.waitForFunction(() => window.benchMarks.shown, { timeout: 30000 });

@@ -98,7 +98,7 @@ test('after one visit, the site’s address plays the whole trick with the serve
   assert.equal(await exitStatusOf(page), 0);
   assert.ok(await page.evaluate(() => document.querySelectorAll('#explanation .step').length), 'the explanation');
   const named = namedBy(site, 'index.html');
-  assert.equal(named.length, 4, `the two scripts and their style sheets: ${named}`);
+  assert.equal(named.length, 3, `the two scripts and the second one's style sheet: ${named}`);
   for (const file of ['', ...named]) {
     assert.ok(served.some(([asked]) => asked === url + file), `${url + file} served`);
   }
@@ -113,8 +113,8 @@ const namedBy = (folder, page) => {
 
 // --- a new build put online ------------------------------------------------------
 
-// The build's last step: the script and the style sheet named after their
-// content, index.html pointed at them, and the service worker written with
+// The build's last step: the scripts and style sheets named after their
+// content, the pages pointed at them, and the service worker written with
 // each file's hash and a cache named after them all.
 function stamp(folder) {
   const files = fs.readdirSync(folder).filter((file) => file !== 'service-worker.js');
@@ -124,7 +124,8 @@ function stamp(folder) {
 
 // A build of the site as make web gives it, with its number in the page's
 // title, where a player sees it, at the end of each script its page loads, which
-// then write it on the page as they run, and in its style sheet; stamped
+// then write it on the page as they run, and in the style sheet that comes
+// with the second script (the page's own style is in the page); stamped
 // again, as the build does.
 function numberedBuild(under, number) {
   const folder = path.join(under, `build-${number}`);
@@ -141,7 +142,7 @@ function numberedBuild(under, number) {
     const mark = `${run} = [${run}, ${JSON.stringify(marks[at])}].filter(Boolean).join(', ');`;
     fs.appendFileSync(path.join(folder, script), `\n;${mark}\n`);
   });
-  const style = fs.readdirSync(folder).find((file) => /^style\.\w+\.css$/.test(file));
+  const style = namedBy(folder, 'index.html').find((file) => file.endsWith('.css'));
   fs.appendFileSync(path.join(folder, style), `\n:root{--build:"${number}"}\n`);
   stamp(folder);
   return { folder, number, title: `${TITLE} (version ${number})`, scripts: marks.sort() };
@@ -154,8 +155,8 @@ function serveFrom(link, folder) {
   fs.renameSync(next, link);
 }
 
-// The build of what the page shows: its title, the scripts that ran and its
-// style's number.
+// The build of what the page shows: its title, the scripts that ran and the
+// number of the style sheet that came with the second.
 const buildShown = (page) =>
   page.evaluate(() => ({
     title: document.querySelector('h1').textContent,
@@ -172,8 +173,13 @@ async function playsOneBuild(page, builds, when) {
   await page.type('1');
   await page.press('Enter');
   await waitForPrompt(page, LATER);
-  // The explanation's script, loaded after the first prompt, has run too.
-  await page.waitFor(() => (document.documentElement.dataset.scriptsRun || '').split(', ').length === 2);
+  // The explanation's script and style sheet, loaded after the first prompt,
+  // have come too.
+  await page.waitFor(
+    () =>
+      (document.documentElement.dataset.scriptsRun || '').split(', ').length === 2 &&
+      getComputedStyle(document.documentElement).getPropertyValue('--build'),
+  );
   const shown = await buildShown(page);
   const build = builds.find(({ title }) => title === shown.title);
   assert.ok(build, `${when}: the page is one of the builds: ${JSON.stringify(shown)}`);

@@ -51,9 +51,13 @@ test('the opening is on screen before the program, which takes it over unchanged
       text: output.textContent,
       running: typeof ColumnTrickPage !== 'undefined',
       promptInView: box.height > 0 && box.bottom <= innerHeight,
+      lineShown: document.getElementById('typed').getClientRects().length > 0,
+      focused: document.activeElement.id,
     };
   });
   assert.equal(opening.running, false, 'the program has not loaded');
+  assert.ok(opening.lineShown, 'the line to type on is shown once the program is asked for');
+  assert.equal(opening.focused, 'typed', 'and has the focus, for what is typed ahead');
   assert.ok(opening.text.endsWith(START), 'the console ends with the start prompt');
   assert.ok(opening.text.includes(BANNER_RULE + '\n'), 'with the banner, its centring kept');
   assert.ok(opening.promptInView, 'the prompt is on screen');
@@ -90,4 +94,25 @@ test('a program that writes another opening has it shown in place of the one wri
   assert.match(text, /Au revoir/);
   assert.equal(occurrences(text, START), 1);
   assert.ok(text.endsWith(START));
+});
+
+// The page's first frame held back, as on a slow phone, until the test lets
+// it come: its requestAnimationFrame callbacks wait for window.letFrameCome().
+function holdFirstFrame() {
+  const frame = window.requestAnimationFrame.bind(window);
+  const held = [];
+  window.requestAnimationFrame = (callback) => held.push(callback);
+  window.letFrameCome = () => {
+    window.requestAnimationFrame = frame;
+    held.forEach((callback) => frame(callback));
+  };
+}
+
+test('keys pressed before the line to type on is shown are typed on it, Enter ending the line', async (t) => {
+  const page = await shared.open(t, { newContext: true, prepare: holdFirstFrame, waitUntil: 'domcontentloaded' });
+  for (const key of ['x', 'Backspace', '7', 'Enter', '4']) await page.press(key);
+  await page.evaluate(() => window.letFrameCome());
+  const text = await waitForPrompt(page, FIRST);
+  assert.ok(text.includes(START + '7\n'), 'the line 7 typed before the line was shown started the game');
+  assert.equal(await page.evaluate(() => document.getElementById('typed').value), '4', 'and 4 waits on the line');
 });

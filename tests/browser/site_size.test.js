@@ -1,10 +1,11 @@
 // The page's weight, each file compressed as a server would send it
 // (bench/run gives the figures file by file).
 //
-// What the game's first prompt costs: index.html, its style sheet and its
-// script, within 44,500 bytes. With the explanation and « À vous » in them
-// they weighed 57,100; both now come after that prompt (or when « À vous »
-// is taken), in a script and a style sheet of their own, and the budget
+// What the game's first prompt costs: index.html, with its style sheet
+// written in, and its script, within 44,500 bytes. With the explanation
+// and « À vous » in them they weighed 57,100; both now come after that
+// prompt (or when « À vous » is taken), in a script and a style sheet of
+// their own, and the budget
 // leaves the game a little room to grow, too little for their words to
 // come back.
 //
@@ -68,7 +69,7 @@ test('what the first prompt loads is within 44,500 bytes gzip -9, the explanatio
   assert.ok(later, 'index.html hands its start the files to load later');
   const named = (text) => Object.keys(all).filter((name) => /\.[0-9a-f]{8}\.(js|css)$/.test(name) && text.includes(`"${name}"`));
   const first = named(page.replace(later[0], ''));
-  assert.equal(first.length, 2, `the first script and style sheet: ${first}`);
+  assert.deepEqual(first.map((name) => name.split('.').pop()), ['js'], `the first script alone: ${first}`);
   assert.equal(named(later[0]).length, 2, `the explanation's script and style sheet: ${named(later[0])}`);
   const total = sum(['index.html', ...first].map((name) => all[name]));
   assert.ok(total <= FIRST_PROMPT_BUDGET, `${total} bytes: ${JSON.stringify(first)}`);

@@ -253,10 +253,16 @@ async function launchWebKitEngine() {
       return {
         chromium: null,
         evaluate,
+        // As puppeteer's, across the page's own navigations (a reload that
+        // a click asked for): a poll that the page's unload cut short is
+        // polled again in the page that follows.
         async waitFor(fn, arg) {
           const deadline = Date.now() + TIMEOUT;
           for (;;) {
-            const value = await evaluate(fn, arg);
+            const value = await evaluate(fn, arg).catch((error) => {
+              if (error.name !== 'NoSuchFrameError') throw error;
+              return null;
+            });
             if (value) return value;
             if (Date.now() > deadline) throw new Error(`waited ${TIMEOUT} ms for ${fn}`);
             await sleep(50);

@@ -38,7 +38,8 @@ async function waitForPrompt(page, ending, sinceReads = 0) {
   const reads = await page.waitFor(
     ({ text, regex, sinceReads }) => {
       const screen = document.getElementById('console');
-      if (screen.dataset.program !== 'waiting' || Number(screen.dataset.reads) <= sinceReads) return false;
+      // (A page that is loading again may not have its console yet.)
+      if (!screen || screen.dataset.program !== 'waiting' || Number(screen.dataset.reads) <= sinceReads) return false;
       const shown = document.getElementById('output').textContent;
       const at = text !== undefined ? shown.endsWith(text) : new RegExp(regex).test(shown);
       return at && Number(screen.dataset.reads);

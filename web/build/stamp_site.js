@@ -46,6 +46,10 @@ const stamped = files.map((name) => {
   return named;
 });
 for (const [page, text] of pages) fs.writeFileSync(inSite(page), withPolicy(text));
+// And a stamped file of an earlier build that this one no longer has.
+for (const other of fs.readdirSync(site)) {
+  if (/\.[0-9a-f]{8}\.(js|css)$/.test(other) && !stamped.includes(other)) fs.rmSync(inSite(other));
+}
 
 const entries = stamped.map((name) => `${name} sha256-${digest(fs.readFileSync(inSite(name)), 'base64')}`);
 const worker = fs.readFileSync(template, 'utf8');
@@ -58,8 +62,9 @@ fs.writeFileSync(
 // A page's policy, first in its head so that it holds for all that follows
 // (a policy from a server would not reach the players whom the service
 // worker answers from its cache): the site's own files, the page's inline
-// scripts and styles (index.html's start script and the style in its
-// <noscript>) by their hashes, and nothing else. doc/navigateur.md says why each directive is there.
+// scripts and styles (index.html's start script, its style sheet written in
+// and the style in its <noscript>) by their hashes, and nothing else.
+// doc/navigateur.md says why each directive is there.
 function withPolicy(html) {
   const hashes = (tag) =>
     [...html.matchAll(new RegExp(`<${tag}>([^]*?)</${tag}>`, 'g'))].map(

@@ -1,7 +1,8 @@
 // Keeps each build's files in a cache of its own, named after their content,
 // so that the page plays with the network gone once it has been visited. The
-// build names the page's script and style sheet after their content too: a
-// page asks only for its own build's, however late (a tab in the background
+// build names the page's scripts and their style sheet after their content
+// too (the page's own style is in the page): a page asks only for its own
+// build's, however late (a tab in the background
 // asks for its script at its first frame, which may come after a new build
 // has taken over). So a new build takes over as soon as it is installed, and
 // an older build's cache stays as long as a page that may need it is open.
