@@ -40,6 +40,7 @@ const {
   whatIfSentence,
   whatIfWords,
 } = require('../../web/page/explain/words.js');
+const { DEAL_FAULTS } = require('../../web/page/deal/words.js');
 const { pickEngines, site } = require('../harness/facts.js');
 const { CANNOT_START, CONSOLE_LABEL } = require('../harness/page_words.js');
 const { STEPS, stepNumber } = require('../harness/steps.js');
@@ -245,6 +246,19 @@ for (const engine of engines) {
     await reader.key('Down');
     const sixthRow = arrivalSentence({ row: 6 }, [2, 1], { number: '@', landed: 6 });
     await hear(anyNumber(sixthRow), 'the arrival chosen: the 6th row', from);
+  });
+
+  // A shared deal's link cut short: its words, then the start's. The line
+  // to type on has the focus, and nothing above the console is read.
+  test(`${engine}: a deal's link with no code says so before the start`, async (t) => {
+    const { reader } = await openReader(t, engine, 'bad-deal', { url: `${page}#donne=` });
+    const heard = reader.speech.texts().map((text) => text.replace(/\s+/g, ' '));
+    const fault = DEAL_FAULTS.empty.replace(/\s+/g, ' ');
+    const all = heard.join('\n');
+    assert.ok(heard.some((text) => text.includes(fault)), `heard whole: ${fault}\n--- heard:\n${all}`);
+    assert.equal(count(all, fault), 1, `heard once\n--- heard:\n${all}`);
+    assert.ok(all.indexOf(fault) < all.indexOf(START), `heard before the start\n--- heard:\n${all}`);
+    assertHeard(reader.speech.texts(), [[START]]);
   });
 
   // The notice's words as index.html holds them, shown without the script.

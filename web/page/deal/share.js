@@ -62,6 +62,11 @@ export function createDealShare({ notice, share, link }) {
       return draws;
     },
 
+    // The words said of the address's code, or ''.
+    get said() {
+      return notice.textContent;
+    },
+
     // A new run: no link yet. quiet(): the words on the address's code
     // too, once the player has asked for another deal.
     clear() {

@@ -75,6 +75,10 @@ export function createRuns({ screen, keys, replay, restart, dealLink }, deps) {
     else view.adopt(opening);
     explanation.clear();
     spoken.clear();
+    // The line to type on has the focus, so a screen reader reads nothing
+    // above the console: the words on the address's code are said before
+    // the program's first.
+    if (dealShare.said) spoken.say(dealShare.said);
     notices.clear();
     asked.set(null);
     dealShare.clear();
