@@ -9,7 +9,6 @@
 // Run by make test-reader: node --test tests/reader/practice.test.js
 'use strict';
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
@@ -25,7 +24,7 @@ const {
   took,
   verdict,
 } = require('../../web/page/practice/words.js');
-const { startReader } = require('./session.js');
+const { startReaderFor } = require('./session.js');
 
 const { pickEngines, site } = require('../harness/facts.js');
 
@@ -38,12 +37,7 @@ const ANSWERED = /Mon nombre est dans la colonne (\d)\. Colonne \d, de haut en b
 
 for (const engine of engines) {
   test(`${engine}: « À vous » by ear: the spectator's answers, each column taken, the deal, the verdict`, async (t) => {
-    const kept = path.join(path.dirname(site), `reader-${engine}-practice`);
-    const reader = await startReader(engine, page, { debugLog: `${kept}.log` });
-    t.after(async () => {
-      fs.writeFileSync(`${kept}.txt`, reader.speech.transcript() + '\n');
-      await reader.stop();
-    });
+    const reader = await startReaderFor(t, engine, page, 'practice');
     const hear = (predicate, what, from = reader.mark()) =>
       reader.waitForSpeech(
         (text) => (typeof predicate === 'string' ? plain(text).includes(plain(predicate)) : predicate.test(plain(text))),

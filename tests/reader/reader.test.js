@@ -44,7 +44,7 @@ const { DEAL_FAULTS } = require('../../web/page/deal/words.js');
 const { pickEngines, site } = require('../harness/facts.js');
 const { CANNOT_START, CONSOLE_LABEL } = require('../harness/page_words.js');
 const { STEPS, stepNumber } = require('../harness/steps.js');
-const { startReader } = require('./session.js');
+const { startReaderFor } = require('./session.js');
 
 
 const page = pathToFileURL(path.join(site, 'index.html')).href;
@@ -96,12 +96,7 @@ function assertHeard(utterances, expected) {
 // the start prompt is heard (or first), and stops them all after it, the
 // transcript and Orca's debug log kept in build-web.
 async function openReader(t, engine, name, { url = page, first = START } = {}) {
-  const kept = path.join(path.dirname(site), `reader-${engine}-${name}`);
-  const reader = await startReader(engine, url, { debugLog: `${kept}.log` });
-  t.after(async () => {
-    fs.writeFileSync(`${kept}.txt`, reader.speech.transcript() + '\n');
-    await reader.stop();
-  });
+  const reader = await startReaderFor(t, engine, url, name);
   const hear = (predicate, what, from = reader.mark()) =>
     reader.waitForSpeech(
       typeof predicate === 'string' ? (text) => text.includes(predicate) : (text) => predicate.test(text),

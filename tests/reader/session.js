@@ -20,7 +20,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { promisify } = require('node:util');
-const { CHROMIUM, FIREFOX } = require('../harness/facts.js');
+const { CHROMIUM, FIREFOX, site } = require('../harness/facts.js');
 const { TITLE } = require('../harness/page_words.js');
 const { ending, stopAll, supervised } = require('../harness/processes.js');
 
@@ -347,4 +347,16 @@ async function startReader(engine, url, { debugLog } = {}) {
   }
 }
 
-module.exports = { SpeechLog, startReader };
+// A session for one test t, stopped after it, its transcript and Orca's
+// debug log kept beside the site: build-web/reader-ENGINE-NAME.txt and .log.
+async function startReaderFor(t, engine, url, name) {
+  const kept = path.join(path.dirname(site), `reader-${engine}-${name}`);
+  const reader = await startReader(engine, url, { debugLog: `${kept}.log` });
+  t.after(async () => {
+    fs.writeFileSync(`${kept}.txt`, reader.speech.transcript() + '\n');
+    await reader.stop();
+  });
+  return reader;
+}
+
+module.exports = { SpeechLog, startReader, startReaderFor };
