@@ -93,7 +93,7 @@ export const stepWords = {
       'Dans son tiers, la colonne garde son ordre.',
       'Ses lignes 1 à 3 tombent sur la 1re ligne du bloc, 4 à 6 sur la 2e, 7 à 9 sur la 3e.',
       'Le 1er ramassage choisit donc la ligne du bloc.',
-      `Dans votre partie, il a mis le ${revealed} sur la ligne ${row} de la 2e grille${NBSP}: la ${nth(group)} ligne du bloc.`,
+      `Dans votre partie, le ${revealed}, ligne ${row} de la 2e grille, tombe donc sur la ${nth(group)} ligne du bloc.`,
       `Le 2e ramassage, au milieu, a choisi le 2e bloc${NBSP}: sa ${nth(group)} ligne est la ${3 + group}.`,
     ].join(' ');
   },
