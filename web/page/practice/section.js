@@ -139,21 +139,14 @@ export function createSection({ say, after }, closed) {
     section.focus({ preventScroll: true });
   }
 
-  // The piles while a gather may be made, and how to take them: in the
-  // grid too while gathering, but once the number is to be named, a tap
-  // there names it.
   function showHand() {
     const taken = round.taken();
-    const now = round.stage();
     piles.forEach((pileButton, at) => {
       const place = taken.indexOf(at + 1);
       pileButton.setAttribute('aria-pressed', String(place >= 0));
       const where = place >= 0 ? [element('span', { class: 'took' }, ` ${PLACES[place]}`)] : [];
       pileButton.replaceChildren(pile(at + 1), ...where);
     });
-    const gathering = now === 'gather' || (now === 'name' && round.canGather());
-    keysHint.textContent = now === 'gather' ? KEYS : KEYS_THIRD;
-    pileGroup.hidden = keysHint.hidden = held.hidden = !gathering;
     held.textContent = hand(taken);
     boardView.taken(taken);
   }
@@ -177,10 +170,15 @@ export function createSection({ say, after }, closed) {
   }
 
   // The stage shown: the spectator's words, the advice, the answer's field
-  // while a number is to be named.
+  // while a number is to be named, the piles while a gather may be made, and
+  // how to take them: in the grid too while gathering, but once the number
+  // is to be named, a tap there names it.
   function showStage() {
     const now = round.stage();
     stage(now);
+    const gathering = now === 'gather' || (now === 'name' && round.canGather());
+    keysHint.textContent = now === 'gather' ? KEYS : KEYS_THIRD;
+    pileGroup.hidden = keysHint.hidden = held.hidden = !gathering;
     spectator.textContent = now === 'count' ? '' : says(round.answer());
     advice.textContent = adviceFor(round);
     answer.form.hidden = !['name', 'count'].includes(now);
