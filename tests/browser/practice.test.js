@@ -5,8 +5,9 @@
 // reason); a wrong gather's verdict held against the tests' own following
 // of the number; the deal row by row, or at once under reduced motion;
 // axe-core in both themes; nothing sideways at 320 px; the round whole on a
-// projector; offered at the start, at the end of a game and at the end of
-// the explanation.
+// projector, and on a phone the grid dealt in view; the focus never lost
+// when the piles go; offered at the start, at the end of a game and at the
+// end of the explanation.
 //
 // Run by make test-web: node --test tests/browser/practice.test.js
 // Screenshots go to build-web/practice-*.png.
@@ -16,9 +17,10 @@ const path = require('node:path');
 const { describe, test } = require('node:test');
 const { axeViolations, engines, middleOf, useBrowser } = require('../harness/driver.js');
 const { DESKTOP, LAPTOP, PHONE, PROJECTOR, SMALL_PHONE: NARROW, site } = require('../harness/facts.js');
-const { CLOSING, answer, playToReveal, waitForPrompt } = require('../harness/game.js');
+const { CLOSING, START, answer, playToReveal, waitForPrompt } = require('../harness/game.js');
 const {
   DEALT,
+  KEYS_THIRD,
   OPENED,
   arrival,
   columnSaid,
@@ -60,6 +62,22 @@ const waitForStage = (page, stages) =>
 // Everything said since the page opened, blanks as spaces.
 const allSaid = (page) =>
   page.evaluate(() => document.getElementById('spoken').textContent.replace(/\s+/g, ' '));
+// Of the section's parts given, those shown but not whole on screen, as the
+// page left them (no test scrolls first).
+const notWhole = (page, selectors) =>
+  page.evaluate(
+    (selectors) =>
+      selectors
+        .map((selector) => [selector, document.querySelector(`#practice ${selector}`).getBoundingClientRect()])
+        .filter(([, box]) => box.height && (box.top < -1 || box.bottom > innerHeight + 1 || box.right > innerWidth))
+        .map(([selector]) => selector),
+    selectors,
+  );
+const focusedIn = (page) =>
+  page.evaluate(() => {
+    const focused = document.activeElement;
+    return focused.id || focused.className || focused.tagName;
+  });
 
 // --- The tests' own following of the number ---------------------------------------
 
@@ -158,22 +176,27 @@ async function gather(page, take, thirds, swaps = []) {
   return { grids, answers };
 }
 
-// Whole on a projector, in each engine's own fonts.
+// Whole on a projector, in each engine's own fonts: a round begun by the
+// keyboard, the button that began it in view with the round; after the
+// presenter's key has scrolled the page away, a gather brings the round
+// back.
 async function onProjector(browser, t) {
   const page = await browser.open(t, { viewport: PROJECTOR });
-  await openPractice(page, PROJECTOR);
-  const whole = () =>
-    page.evaluate(() =>
-      ['.spectator', '.advice', '.board table', '.packet-view', '.piles']
-        .map((selector) => [selector, document.querySelector(`#practice ${selector}`).getBoundingClientRect()])
-        .filter(([, box]) => box.height && (box.top < -1 || box.bottom > innerHeight + 1 || box.right > innerWidth))
-        .map(([selector]) => selector),
-    );
-  assert.deepEqual(await whole(), [], 'a new round');
+  await openPractice(page, PROJECTOR, { keyboard: true });
+  const parts = ['.spectator', '.advice', '.board table', '.packet-view', '.piles'];
+  assert.equal(await focusedIn(page), 'new-round');
+  assert.deepEqual(await notWhole(page, ['.new-round', ...parts]), [], 'a new round, and the button that dealt it');
+  // The presenter's key, and its scroll to its end, as a person waits for it.
+  const before = await page.evaluate(() => scrollY);
+  await page.press('PageUp');
+  await page.waitFor((before) => {
+    const still = window.lastScrollY === scrollY;
+    window.lastScrollY = scrollY;
+    return scrollY < before && still && !window.__scrolling;
+  }, before);
   await gather(page, byKey(page), [1]);
   await waitForStage(page, ['gather']);
-  await page.evaluate(() => document.querySelector('#practice .round').scrollIntoView());
-  assert.deepEqual(await whole(), [], 'a packet dealt');
+  assert.deepEqual(await notWhole(page, parts), [], 'a packet dealt');
   if (browser === shared) await page.screenshot(path.join(shots, 'practice-guided-projector.png'));
 }
 
@@ -236,6 +259,29 @@ for (const engine of engines) {
       }
     });
     test('on a projector: the spectator, the grid, the packet and the piles whole on screen', (t) => onProjector(browser, t));
+    test('by keyboard, the piles\' buttons: the focus goes on to the field, the number typed there named, not sent to the game', async (t) => {
+      const page = await browser.open(t);
+      await openPractice(page, DESKTOP, { keyboard: true, way: 'alone' });
+      const enterOn = async (column) => {
+        await page.evaluate((column) => document.querySelector(`#practice .piles [data-column="${column}"]`).focus(), column);
+        await page.press('Enter');
+      };
+      const { grids, answers } = await gather(page, enterOn, [1, 1]);
+      const order = orderFor(answers[2], 1);
+      for (const column of order) await enterOn(column);
+      await waitForStage(page, ['count']);
+      assert.equal(await focusedIn(page), 'practice-answer', 'the focus, after the last pile is taken');
+      const card = order.flatMap((column) => columnOf(grids[2], column))[13];
+      await page.type(String(card));
+      await page.press('Enter');
+      await waitForStage(page, ['over']);
+      assert.equal((await seen(page)).tally, plain(count(1, 1)));
+      assert.equal(await focusedIn(page), 'again', 'the focus, after the verdict');
+      assert.deepEqual(await notWhole(page, ['.again']), []);
+      const game = await page.evaluate(() => [document.getElementById('typed').value, document.getElementById('output').textContent]);
+      assert.equal(game[0], '', 'nothing typed into the console');
+      assert.ok(game[1].trimEnd().endsWith(START), 'the game still at its start');
+    });
   });
 }
 
@@ -316,11 +362,16 @@ test('by taps on a phone, guided: a tap on the grid takes its column, refused ou
   assert.equal((await seen(page)).hand, plain(hand([one, column])));
   await tap(one);
   assert.equal((await seen(page)).hand, plain(hand([])), 'the first put back, and the one after it');
+  // After each deal, the spectator's words and the grid dealt in view, as
+  // the page leaves them; then a tap names, as the hint says.
   await gather(page, tap, [1]);
   await waitForStage(page, ['gather']);
-  await tap(said((await seen(page)).spectator) === 1 ? 2 : 1);
-  await page.evaluate(() => document.querySelector('#practice .round').scrollIntoView());
+  assert.deepEqual(await notWhole(page, ['.spectator', '.board table']), [], 'after the 1st deal');
   await page.screenshot(path.join(shots, 'practice-guided-phone.png'));
+  await gather(page, tap, [1]);
+  await waitForStage(page, ['name']);
+  assert.deepEqual(await notWhole(page, ['.spectator', '.board table']), [], 'after the 2nd deal');
+  assert.equal(plain(await page.evaluate(() => document.querySelector('#practice .keys-hint').textContent)), plain(KEYS_THIRD));
 });
 
 test('at 320 px: nothing sideways, while gathering and at a verdict with its figures', async (t) => {

@@ -9,7 +9,7 @@
 // leaves the game a little room to grow, too little for their words to
 // come back.
 //
-// The whole site within 67,500 bytes, what a phone on a slow network loads
+// The whole site within 68,000 bytes, what a phone on a slow network loads
 // in a few seconds. The budget was 50,000; the explanation's twelve steps,
 // which teach the rule and not only the game, added about 4,550 (their
 // words, the code of the number followed, the third gather and the arrival
@@ -31,7 +31,9 @@
 // in a script of their own, loaded after the first prompt, which carries
 // again what it shares with the first (the program's texts, the reading of
 // a game, the page's ground: about 4,100, the price of a first prompt that
-// pays nothing for them): 67,500.
+// pays nothing for them): 67,500. « À vous » keeping the focus and the
+// round in view after each deal, and its hint for a third gather, added
+// about 300: 68,000.
 //
 // Run by make test-web: node --test tests/browser/site_size.test.js
 'use strict';
@@ -43,7 +45,7 @@ const { test } = require('node:test');
 const zlib = require('node:zlib');
 
 const { site } = require('../harness/facts.js');
-const BUDGET = 67500;
+const BUDGET = 68000;
 const FIRST_PROMPT_BUDGET = 44500;
 
 const sizes = () =>
@@ -52,7 +54,7 @@ const sizes = () =>
   );
 const sum = (values) => values.reduce((total, size) => total + size, 0);
 
-test('the whole site is within 67,500 bytes gzip -9', () => {
+test('the whole site is within 68,000 bytes gzip -9', () => {
   const all = sizes();
   const script = Object.keys(all).some((name) => /^column-trick\.\w+\.js$/.test(name));
   assert.ok(script && 'index.html' in all, `a built site in ${site}`);

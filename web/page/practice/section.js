@@ -15,7 +15,7 @@ import { createBoard } from './board.js';
 import { createRound } from './round.js';
 import { drawVerdict } from './verdict_view.js';
 import {
-  ANOTHER_ROUND, ANSWER, ANSWER_LABEL, ANSWER_RANGE, CLOSE, DEALT, INTRO, KEYS, MODE_LEGEND, MODE_NAMES,
+  ANOTHER_ROUND, ANSWER, ANSWER_LABEL, ANSWER_RANGE, CLOSE, DEALT, INTRO, KEYS, KEYS_THIRD, MODE_LEGEND, MODE_NAMES,
   NEW_ROUND, NOT_A_NUMBER, PILES, PLACES, THIRD_GATHER, TITLE, arrival, columnSaid, count, countIt,
   gridCaption, guide, hand, nameArrived, nameIt, packetCaption, packetSaid, pile, putBack, refused, says, took,
 } from './words.js';
@@ -79,10 +79,15 @@ function sectionElements() {
   const packetView = element('div', { class: 'packet-view' });
   const answer = answerForm();
   const verdict = element('div', { class: 'verdict' });
-  const keysHint = element('p', { class: 'keys-hint' }, KEYS);
+  const again = button(ANOTHER_ROUND, { class: 'again' });
+  const keysHint = element('p', { class: 'keys-hint' });
   const hands = element('div', { class: 'hands' }, pileGroup, keysHint, held, answer.form);
-  const desk = element('div', { class: 'desk' }, packetView, board, hands);
-  const play = element('div', { class: 'round' }, spectator, advice, desk, verdict);
+  // The grid first, the hands beside or under it: on a phone, the grid
+  // being dealt and tapped stands under the spectator's words, and the
+  // packet it came from after (practice.css puts it first where there is
+  // room).
+  const desk = element('div', { class: 'desk' }, board, hands, packetView);
+  const play = element('div', { class: 'round' }, spectator, advice, desk, again, verdict);
   const section = element(
     'section',
     { id: 'practice', class: 'practice', 'aria-labelledby': 'practice-title', tabindex: '-1' },
@@ -94,8 +99,9 @@ function sectionElements() {
   );
   section.hidden = true;
   play.hidden = true;
-  const parts = { tally, close, ways, start, spectator, advice, board, piles, pileGroup, held, packetView, answer };
-  return { ...parts, verdict, section, play };
+  again.hidden = true;
+  const parts = { tally, close, ways, start, spectator, advice, board, piles, pileGroup, keysHint, held, packetView };
+  return { ...parts, answer, verdict, again, section, play };
 }
 
 // What to do now, seen and, with what the spectator says, heard.
@@ -113,13 +119,14 @@ function adviceFor(round) {
 // when the learner closes it. Returns open().
 export function createSection({ say, after }, closed) {
   const parts = sectionElements();
-  const { tally, ways, start, spectator, advice, board, piles, held, packetView, answer, verdict, section } = parts;
-  const { play } = parts;
+  const { tally, ways, start, spectator, advice, board, piles, pileGroup, keysHint, held, packetView } = parts;
+  const { answer, verdict, again, section, play } = parts;
   after.after(section);
 
   const boardView = createBoard(board, packetView);
   let round = null;
   let busy = false;
+  let touched = false;
   let games = 0;
   let wins = 0;
   const showTally = () => (tally.textContent = count(games, wins));
@@ -139,17 +146,39 @@ export function createSection({ say, after }, closed) {
       pileButton.setAttribute('aria-pressed', String(place >= 0));
       const where = place >= 0 ? [element('span', { class: 'took' }, ` ${PLACES[place]}`)] : [];
       pileButton.replaceChildren(pile(at + 1), ...where);
-      pileButton.disabled = !round.canGather() && round.stage() !== 'gather';
     });
     held.textContent = hand(taken);
     boardView.taken(taken);
   }
 
+  // The focus, on what was just hidden or disabled, goes on to what comes
+  // next: the number's field, or after a touch, where it would open a
+  // keyboard over the grid, the section (keys there do not reach the
+  // console).
+  function keepFocus() {
+    const focused = section.ownerDocument.activeElement;
+    const lost = !focused || focused === section.ownerDocument.body || focused.disabled || focused.closest('[hidden]');
+    if (!lost) return;
+    (touched || answer.form.hidden ? section : answer.field).focus({ preventScroll: true });
+  }
+
+  // What the learner acts on next, in view: the spectator's words, and the
+  // grid, or after a third gather the packet to count.
+  function bringIntoView() {
+    play.scrollIntoView({ block: 'start' });
+    (round.grid() && round.stage() !== 'count' ? board : packetView).scrollIntoView({ block: 'nearest' });
+  }
+
   // The stage shown: the spectator's words, the advice, the answer's field
-  // while a number is to be named.
+  // while a number is to be named, the piles while a gather may be made, and
+  // how to take them: in the grid too while gathering, but once the number
+  // is to be named, a tap there names it.
   function showStage() {
     const now = round.stage();
     stage(now);
+    const gathering = now === 'gather' || (now === 'name' && round.canGather());
+    keysHint.textContent = now === 'gather' ? KEYS : KEYS_THIRD;
+    pileGroup.hidden = keysHint.hidden = held.hidden = !gathering;
     spectator.textContent = now === 'count' ? '' : says(round.answer());
     advice.textContent = adviceFor(round);
     answer.form.hidden = !['name', 'count'].includes(now);
@@ -174,19 +203,21 @@ export function createSection({ say, after }, closed) {
     if (!grid) {
       boardView.clear();
       showStage();
+      keepFocus();
+      bringIntoView();
       say(`${caption}. ${packetSaid(packet.numbers)} ${advice.textContent}`);
       return;
     }
     drawGrid(grid);
     showHand();
+    bringIntoView();
     busy = boardView.deal(() => {
       busy = false;
       showStage();
+      keepFocus();
       sayAnswer(DEALT);
     });
-    if (!busy) return;
-    stage('dealing');
-    spectator.textContent = advice.textContent = '';
+    if (busy) stage('dealing');
   }
 
   function takeColumn(column) {
@@ -216,11 +247,15 @@ export function createSection({ say, after }, closed) {
     showTally();
     stage('over');
     answer.form.hidden = true;
-    piles.forEach((pileButton) => (pileButton.disabled = true));
+    pileGroup.hidden = keysHint.hidden = held.hidden = true;
     advice.textContent = '';
     const said = drawVerdict(verdict, round, result);
     start.textContent = ANOTHER_ROUND;
+    // Another round, offered just above the verdict, with the focus.
+    again.hidden = false;
     verdict.scrollIntoView({ block: 'nearest' });
+    again.scrollIntoView({ block: 'nearest' });
+    again.focus({ preventScroll: true });
     say(said);
   }
 
@@ -228,6 +263,8 @@ export function createSection({ say, after }, closed) {
     const way = ways.querySelector('input:checked').value;
     const grid = dealAtRandom(below);
     const secret = 1 + below(27);
+    const byButton = [start, again].includes(section.ownerDocument.activeElement);
+    again.hidden = true;
     round = createRound({ way, grid, secret, target: way === 'arrival' ? anArrival() : null });
     play.hidden = false;
     boardView.stop();
@@ -238,7 +275,9 @@ export function createSection({ say, after }, closed) {
     answer.error.textContent = '';
     drawGrid(grid);
     showStage();
-    play.scrollIntoView({ block: 'start' });
+    // The button that dealt keeps the focus, and stays in view above the round.
+    if (byButton) start.focus({ preventScroll: true });
+    (byButton ? start : play).scrollIntoView({ block: 'start' });
     sayAnswer();
   }
 
@@ -252,6 +291,7 @@ export function createSection({ say, after }, closed) {
     },
     stageNow: () => (round && !busy ? round.stage() : null),
     say,
+    touch: (byTouch) => (touched = byTouch),
   });
 
   return open;
@@ -259,10 +299,12 @@ export function createSection({ say, after }, closed) {
 
 // What the learner does in the section, each to its action.
 function listen(
-  { close, start, pileGroup, board, packetView, answer, section },
-  { newRound, takeColumn, name, closeIt, stageNow, say },
+  { close, start, again, pileGroup, board, packetView, answer, section },
+  { newRound, takeColumn, name, closeIt, stageNow, say, touch },
 ) {
   start.addEventListener('click', newRound);
+  again.addEventListener('click', newRound);
+  section.addEventListener('pointerdown', (event) => touch(event.pointerType === 'touch'));
   close.addEventListener('click', closeIt);
   pileGroup.addEventListener('click', (event) => {
     const pileButton = event.target.closest('button');
@@ -292,12 +334,12 @@ function listen(
     }
     answer.field.removeAttribute('aria-invalid');
     name(number);
-    start.focus({ preventScroll: true });
   });
   // The keys 1, 2 and 3 take a column wherever the focus is in the section,
   // but in the answer's field.
   section.addEventListener('keydown', (event) => {
     const column = COLUMN_KEYS[event.key];
+    touch(false);
     if (!column || event.altKey || event.ctrlKey || event.metaKey || event.target.closest('input[type="text"]')) return;
     event.preventDefault();
     takeColumn(column);

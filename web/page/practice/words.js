@@ -37,6 +37,9 @@ export const PILES = 'Les colonnes à ramasser';
 export const pile = (column) => `Colonne ${column}`;
 export const KEYS =
   `Touchez ou cliquez une colonne, ou tapez 1, 2 ou 3, pour la prendre${NBSP}; de nouveau pour la reposer.`;
+export const KEYS_THIRD =
+  `Pour un 3e ramassage, prenez les colonnes par ces boutons ou par les touches 1, 2 et 3${NBSP}; ` +
+  'dans la grille, toucher un nombre le nomme.';
 export const took = (column, place) => `Colonne ${column} prise, ${PLACED[place]}.`;
 export const putBack = (column) => `Colonne ${column} reposée.`;
 export const hand = (taken) =>
