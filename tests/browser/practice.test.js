@@ -5,9 +5,10 @@
 // reason); a wrong gather's verdict held against the tests' own following
 // of the number; the deal row by row, or at once under reduced motion;
 // axe-core in both themes; nothing sideways at 320 px; the round whole on a
-// projector, and on a phone the grid dealt in view; the focus never lost
-// when the piles go; offered at the start, at the end of a game and at the
-// end of the explanation.
+// projector, and on a phone the grid dealt in view, still when its words
+// come; the desk in place from one deal to the next at any width; the focus
+// never lost when the piles go, nor the verdict to a double Enter; offered
+// at the start, at the end of a game and at the end of the explanation.
 //
 // Run by make test-web: node --test tests/browser/practice.test.js
 // Screenshots go to build-web/practice-*.png.
@@ -124,6 +125,18 @@ async function press(page, viewport, selector, at = 0) {
 const byKey = (page) => (column) => page.press(String(column));
 const byPile = (page, viewport) => (column) => press(page, viewport, `#practice .piles button[data-column="${column}"]`);
 const byCell = (page, viewport) => (column) => press(page, viewport, `#practice .board tbody tr:nth-child(5) td:nth-of-type(${column})`);
+// Enter on its pile's button, the focus put there as Tab would.
+const enterOn = (page) => async (column) => {
+  await page.evaluate((column) => document.querySelector(`#practice .piles [data-column="${column}"]`).focus(), column);
+  await page.press('Enter');
+};
+// The game's console as the page opened it: nothing typed there, the
+// program still at its start.
+async function untouchedGame(page) {
+  const [typed, output] = await page.evaluate(() => [document.getElementById('typed').value, document.getElementById('output').textContent]);
+  assert.equal(typed, '', 'nothing typed into the console');
+  assert.ok(output.trimEnd().endsWith(START), 'the game still at its start');
+}
 
 // Tab until the focus is on the element of that id (a person's walk, 30 at most).
 async function tabTo(page, id) {
@@ -140,11 +153,16 @@ async function openPractice(page, viewport, { way = 'guided', keyboard = false }
     await tabTo(page, 'practice-open');
     await page.press('Enter');
     await page.waitFor(() => document.activeElement.id === 'practice');
-    for (const [index, value] of ['guided', 'alone', 'arrival'].entries()) {
+    // Tab to the ways' radio buttons, then down to the way.
+    for (let step = 0; (await page.evaluate(() => document.activeElement.name)) !== 'practice-way'; step++) {
+      assert.ok(step < 10, 'Tab reaches the ways');
+      await page.press('Tab');
+    }
+    for (const value of ['guided', 'alone', 'arrival']) {
       if (value === way) break;
-      if (index === 0) await tabTo(page, '');
       await page.press('ArrowDown');
     }
+    assert.equal(await page.evaluate(() => document.querySelector('#practice input:checked').value), way);
     await page.evaluate(() => document.querySelector('#practice .new-round').focus());
     await page.press('Enter');
   } else {
@@ -262,25 +280,46 @@ for (const engine of engines) {
     test('by keyboard, the piles\' buttons: the focus goes on to the field, the number typed there named, not sent to the game', async (t) => {
       const page = await browser.open(t);
       await openPractice(page, DESKTOP, { keyboard: true, way: 'alone' });
-      const enterOn = async (column) => {
-        await page.evaluate((column) => document.querySelector(`#practice .piles [data-column="${column}"]`).focus(), column);
-        await page.press('Enter');
-      };
-      const { grids, answers } = await gather(page, enterOn, [1, 1]);
+      const { grids, answers } = await gather(page, enterOn(page), [1, 1]);
       const order = orderFor(answers[2], 1);
-      for (const column of order) await enterOn(column);
+      for (const column of order) await enterOn(page)(column);
       await waitForStage(page, ['count']);
       assert.equal(await focusedIn(page), 'practice-answer', 'the focus, after the last pile is taken');
       const card = order.flatMap((column) => columnOf(grids[2], column))[13];
       await page.type(String(card));
+      // Enter pressed twice: the second, on « Une autre partie » at once,
+      // does not skip the verdict.
+      await page.press('Enter');
       await page.press('Enter');
       await waitForStage(page, ['over']);
       assert.equal((await seen(page)).tally, plain(count(1, 1)));
       assert.equal(await focusedIn(page), 'again', 'the focus, after the verdict');
       assert.deepEqual(await notWhole(page, ['.again']), []);
-      const game = await page.evaluate(() => [document.getElementById('typed').value, document.getElementById('output').textContent]);
-      assert.equal(game[0], '', 'nothing typed into the console');
-      assert.ok(game[1].trimEnd().endsWith(START), 'the game still at its start');
+      await untouchedGame(page);
+      await press(page, DESKTOP, '#practice .again');
+      await waitForStage(page, ['gather']);
+      assert.equal(await focusedIn(page), 'new-round', 'the focus, after another round was asked for');
+      assert.deepEqual(await notWhole(page, ['.new-round', '.spectator']), []);
+    });
+    test('by keyboard, an arrival on a row: the piles go after the 2nd deal, the focus on to the field', async (t) => {
+      const page = await browser.open(t);
+      await openPractice(page, DESKTOP, { keyboard: true, way: 'arrival' });
+      // The page picks the arrival: another round until it is a row.
+      for (let rounds = 0; !/ligne/.test((await seen(page)).advice); rounds++) {
+        assert.ok(rounds < 60, 'a row within 60 rounds');
+        await page.press('Enter');
+        await waitForStage(page, ['gather']);
+      }
+      const row = Number(/ligne (\d)/.exec((await seen(page)).advice)[1]);
+      const { grids, answers } = await gather(page, enterOn(page), thirdsTo({ row }));
+      await waitForStage(page, ['name']);
+      assert.equal(await focusedIn(page), 'practice-answer', 'the focus, once the piles go');
+      const secret = theNumber(grids, answers);
+      await page.type(String(secret));
+      await page.press('Enter');
+      await waitForStage(page, ['over']);
+      assert.equal(plain(await page.evaluate(() => document.querySelector('#practice .verdict .said').textContent)), plain(verdict({ found: true, secret })));
+      await untouchedGame(page);
     });
   });
 }
@@ -334,12 +373,12 @@ test('by taps on a phone: the arrival chosen first, brought there and named', as
   const thirds = thirdsTo(target);
   const { grids, answers } = await gather(page, byPile(page, PHONE), thirds, [true, false, true]);
   const secret = theNumber(grids.slice(0, 3), answers.slice(0, 3));
+  await waitForStage(page, [target.row ? 'name' : 'count']);
+  assert.equal(await focusedIn(page), 'practice', 'the focus, once the piles go after a tap: no keyboard opened');
   if (target.row) {
-    await waitForStage(page, ['name']);
     assert.equal(rowIn(grids[2], secret), target.row);
     await press(page, PHONE, `#practice .board td[data-number="${secret}"]`);
   } else {
-    await waitForStage(page, ['count']);
     await press(page, PHONE, '#practice .packet-view li[data-number]', target.place - 1);
   }
   await waitForStage(page, ['over']);
@@ -363,15 +402,73 @@ test('by taps on a phone, guided: a tap on the grid takes its column, refused ou
   await tap(one);
   assert.equal((await seen(page)).hand, plain(hand([])), 'the first put back, and the one after it');
   // After each deal, the spectator's words and the grid dealt in view, as
-  // the page leaves them; then a tap names, as the hint says.
-  await gather(page, tap, [1]);
+  // the page leaves them, the grid still when its words come; then a tap
+  // names, as the hint says.
+  const { grids, answers } = await gather(page, tap, [1]);
   await waitForStage(page, ['gather']);
   assert.deepEqual(await notWhole(page, ['.spectator', '.board table']), [], 'after the 1st deal');
   await page.screenshot(path.join(shots, 'practice-guided-phone.png'));
-  await gather(page, tap, [1]);
+  let now = await seen(page);
+  grids.push(now.grid);
+  answers.push(said(now.spectator));
+  const order = orderFor(answers[1], 1);
+  for (const each of order.slice(0, 2)) await tap(each);
+  await tap(order[2]);
+  const gridTop = () =>
+    page.evaluate(() => [
+      document.getElementById('practice').dataset.stage,
+      document.querySelector('#practice .board table').getBoundingClientRect().top,
+      document.querySelector('#practice .spectator').checkVisibility({ visibilityProperty: true }),
+    ]);
+  const [dealing, during, answerSeen] = await gridTop();
+  assert.equal(dealing, 'dealing');
+  assert.equal(answerSeen, false, 'the answer unseen until the grid is dealt');
   await waitForStage(page, ['name']);
+  assert.equal((await gridTop())[1], during, 'the grid still when its words come');
   assert.deepEqual(await notWhole(page, ['.spectator', '.board table']), [], 'after the 2nd deal');
-  assert.equal(plain(await page.evaluate(() => document.querySelector('#practice .keys-hint').textContent)), plain(KEYS_THIRD));
+  const hint = await page.evaluate(() => {
+    const shown = document.querySelector('#practice .keys-hint');
+    return shown.checkVisibility() ? shown.textContent : null;
+  });
+  assert.equal(plain(hint), plain(KEYS_THIRD));
+  now = await seen(page);
+  grids.push(now.grid);
+  answers.push(said(now.spectator));
+  const secret = theNumber(grids, answers);
+  await press(page, PHONE, `#practice .board td[data-number="${secret}"]`);
+  await waitForStage(page, ['over']);
+  assert.equal(plain(await page.evaluate(() => document.querySelector('#practice .verdict .said').textContent)), plain(verdict({ found: true, secret })));
+});
+
+test('by keyboard, Enter held on the last pile: the field it goes on to is not answered', async (t) => {
+  const page = await shared.open(t);
+  await openPractice(page, DESKTOP, { keyboard: true, way: 'alone' });
+  const { answers } = await gather(page, enterOn(page), [1, 1]);
+  const order = orderFor(answers[2], 1);
+  for (const column of order.slice(0, 2)) await enterOn(page)(column);
+  await page.evaluate((column) => document.querySelector(`#practice .piles [data-column="${column}"]`).focus(), order[2]);
+  await page.down('Enter');
+  await page.down('Enter');
+  await page.up('Enter');
+  await waitForStage(page, ['count']);
+  assert.equal(await focusedIn(page), 'practice-answer');
+  const field = await page.evaluate(() => [document.querySelector('#practice .error').textContent, document.getElementById('practice').dataset.stage]);
+  assert.deepEqual(field, ['', 'count'], 'no answer given for the learner');
+});
+
+test('at 700 px, where the packet, the grid and the piles may not stand on one line: the grid and its piles stay where they were after a deal', async (t) => {
+  const viewport = { width: 700, height: 900 };
+  const page = await shared.open(t, { viewport });
+  await openPractice(page, viewport, { way: 'alone' });
+  const places = () =>
+    page.evaluate(() => {
+      const [grid, piles] = ['.board table', '.piles'].map((selector) => document.querySelector(`#practice ${selector}`).getBoundingClientRect());
+      return { gridLeft: Math.round(grid.left), pilesBeside: Math.round(piles.left - grid.right), pilesTop: Math.round(piles.top - grid.top) };
+    });
+  const before = await places();
+  await gather(page, byPile(page, viewport), [1]);
+  await waitForStage(page, ['gather']);
+  assert.deepEqual(await places(), before);
 });
 
 test('at 320 px: nothing sideways, while gathering and at a verdict with its figures', async (t) => {

@@ -8,6 +8,7 @@
 // and names a card of the packet. The verdict says why in the explanation's
 // figures (verdict_view.js). Three ways to play (round.js), and a count of
 // the visit's games, kept nowhere.
+import { guardTheEnd } from '../end_guard.js';
 import { element } from '../explain/dom.js';
 import { dealAtRandom } from '../game/gather.js';
 import { chosenNumber } from '../game/reading.js';
@@ -127,6 +128,7 @@ export function createSection({ say, after }, closed) {
   let round = null;
   let busy = false;
   let touched = false;
+  let verdictAt = -Infinity;
   let games = 0;
   let wins = 0;
   const showTally = () => (tally.textContent = count(games, wins));
@@ -208,13 +210,15 @@ export function createSection({ say, after }, closed) {
       say(`${caption}. ${packetSaid(packet.numbers)} ${advice.textContent}`);
       return;
     }
+    // The next stage is laid out at once, its words unseen until the grid
+    // is dealt (practice.css): nothing moves when they come.
     drawGrid(grid);
-    showHand();
+    showStage();
+    keepFocus();
     bringIntoView();
     busy = boardView.deal(() => {
       busy = false;
-      showStage();
-      keepFocus();
+      stage(round.stage());
       sayAnswer(DEALT);
     });
     if (busy) stage('dealing');
@@ -250,6 +254,7 @@ export function createSection({ say, after }, closed) {
     pileGroup.hidden = keysHint.hidden = held.hidden = true;
     advice.textContent = '';
     const said = drawVerdict(verdict, round, result);
+    verdictAt = performance.now();
     start.textContent = ANOTHER_ROUND;
     // Another round, offered just above the verdict, with the focus.
     again.hidden = false;
@@ -293,6 +298,8 @@ export function createSection({ say, after }, closed) {
     say,
     touch: (byTouch) => (touched = byTouch),
   });
+  // The verdict stays until the learner asks for another round.
+  guardTheEnd(again, () => verdictAt);
 
   return open;
 }
@@ -323,8 +330,13 @@ function listen(
     const card = event.target.closest('li[data-number]');
     if (card && stageNow() === 'count') name(Number(card.dataset.number));
   });
+  // A key held down from the last pile taken does not answer for the learner.
+  answer.field.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && event.repeat) event.preventDefault();
+  });
   answer.form.addEventListener('submit', (event) => {
     event.preventDefault();
+    if (stageNow() === null) return;
     const number = chosenNumber(answer.field.value);
     answer.error.textContent = number === null ? NOT_A_NUMBER : '';
     if (number === null) {

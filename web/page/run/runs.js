@@ -13,14 +13,11 @@
 // (deal/share.js), the link to a run's first deal, offered at its end,
 // whose click deals it again; waited(), each time the program waits for
 // the player.
+import { guardTheEnd } from '../end_guard.js';
 import { INCORRECT_NUMBER } from '../game/program_output.js';
 import { createPacing } from './pacing.js';
 import { Run } from './run.js';
 import { ANSWER_HINT, GAME_OVER, NO_WEBASSEMBLY, RESTART, STOPPED_ON_ERROR } from './words.js';
-
-// Keys pressed this soon after the end do not start another run: they are
-// the tail of the keystroke that ended it, or a double press.
-const END_GUARD_MS = 500;
 
 export function createRuns({ screen, keys, replay, restart, dealLink }, deps) {
   const { editor, input, notices, explanation, spoken, view, asked, keepInView, modality, dealShare } = deps;
@@ -109,6 +106,8 @@ export function createRuns({ screen, keys, replay, restart, dealLink }, deps) {
     });
   }
 
+  // The end of a run stays until the player asks for another. Tab only
+  // leaves Rejouer, for the explanation's cue beside it.
   guardTheEnd(replay, () => endedAt);
   const another = (deal = null) => {
     dealShare.quiet();
@@ -132,16 +131,6 @@ export function createRuns({ screen, keys, replay, restart, dealLink }, deps) {
   });
 
   return { start };
-}
-
-// The end of a run stays until the player asks for another: not by the key
-// that ended it, held or pressed twice. Tab only leaves Rejouer, for the
-// explanation's cue beside it.
-function guardTheEnd(replay, endedAt) {
-  replay.addEventListener('keydown', (event) => {
-    if (event.key === 'Tab') return;
-    if (event.repeat || event.timeStamp - endedAt() < END_GUARD_MS) event.preventDefault();
-  });
 }
 
 // A run replaced in its middle is heard no more; the end of its input lets
