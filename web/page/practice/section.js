@@ -14,11 +14,10 @@ import { dealAtRandom } from '../game/gather.js';
 import { chosenNumber } from '../game/reading.js';
 import { createBoard } from './board.js';
 import { createRound } from './round.js';
-import { drawVerdict } from './verdict_view.js';
+import { createStageView } from './stage_view.js';
 import {
-  ANOTHER_ROUND, ANSWER, ANSWER_LABEL, ANSWER_RANGE, CLOSE, DEALT, INTRO, KEYS, KEYS_THIRD, MODE_LEGEND, MODE_NAMES,
-  NEW_ROUND, NOT_A_NUMBER, PILES, PLACES, THIRD_GATHER, TITLE, arrival, columnSaid, count, countIt,
-  gridCaption, guide, hand, nameArrived, nameIt, packetCaption, packetSaid, pile, putBack, refused, says, took,
+  ANOTHER_ROUND, ANSWER, ANSWER_LABEL, ANSWER_RANGE, CLOSE, INTRO, MODE_LEGEND, MODE_NAMES, NEW_ROUND,
+  NOT_A_NUMBER, PILES, TITLE, count, pile, putBack, refused, took,
 } from './words.js';
 
 const WAYS = Object.keys(MODE_NAMES);
@@ -105,185 +104,57 @@ function sectionElements() {
   return { ...parts, answer, verdict, again, section, play };
 }
 
-// What to do now, seen and, with what the spectator says, heard.
-function adviceFor(round) {
-  const guided = round.way === 'guided';
-  const stageNow = round.stage();
-  const target = round.target;
-  if (stageNow === 'count') return target ? nameArrived(target) : countIt(guided);
-  if (stageNow === 'name') return target ? nameArrived(target, round.answer()) : nameIt(round.answer(), guided);
-  if (target) return round.gathered() === 2 ? `${arrival(target)} ${THIRD_GATHER}` : arrival(target);
-  return guided ? guide(round.answer()) : '';
-}
-
 // deps: { say(text), after: the element the section follows }; closed(),
 // when the learner closes it. Returns open().
 export function createSection({ say, after }, closed) {
   const parts = sectionElements();
-  const { tally, ways, start, spectator, advice, board, piles, pileGroup, keysHint, held, packetView } = parts;
-  const { answer, verdict, again, section, play } = parts;
+  const { tally, ways, start, board, packetView, again, section, play } = parts;
   after.after(section);
 
   const boardView = createBoard(board, packetView);
+  const view = createStageView(parts, { boardView, say });
+  const counted = createTally(tally);
   let round = null;
   let busy = false;
-  let touched = false;
   let verdictAt = -Infinity;
-  let games = 0;
-  let wins = 0;
-  const showTally = () => (tally.textContent = count(games, wins));
-  showTally();
-  const stage = (name) => (section.dataset.stage = name);
-
-  function open() {
-    section.hidden = false;
-    section.scrollIntoView({ block: 'start' });
-    section.focus({ preventScroll: true });
-  }
-
-  function showHand() {
-    const taken = round.taken();
-    piles.forEach((pileButton, at) => {
-      const place = taken.indexOf(at + 1);
-      pileButton.setAttribute('aria-pressed', String(place >= 0));
-      const where = place >= 0 ? [element('span', { class: 'took' }, ` ${PLACES[place]}`)] : [];
-      pileButton.replaceChildren(pile(at + 1), ...where);
-    });
-    held.textContent = hand(taken);
-    boardView.taken(taken);
-  }
-
-  // The focus, on what was just hidden or disabled, goes on to what comes
-  // next: the number's field, or after a touch, where it would open a
-  // keyboard over the grid, the section (keys there do not reach the
-  // console).
-  function keepFocus() {
-    const focused = section.ownerDocument.activeElement;
-    const lost = !focused || focused === section.ownerDocument.body || focused.disabled || focused.closest('[hidden]');
-    if (!lost) return;
-    (touched || answer.form.hidden ? section : answer.field).focus({ preventScroll: true });
-  }
-
-  // What the learner acts on next, in view: the spectator's words, and the
-  // grid, or after a third gather the packet to count.
-  function bringIntoView() {
-    play.scrollIntoView({ block: 'start' });
-    (round.grid() && round.stage() !== 'count' ? board : packetView).scrollIntoView({ block: 'nearest' });
-  }
-
-  // The stage shown: the spectator's words, the advice, the answer's field
-  // while a number is to be named, the piles while a gather may be made, and
-  // how to take them: in the grid too while gathering, but once the number
-  // is to be named, a tap there names it.
-  function showStage() {
-    const now = round.stage();
-    stage(now);
-    const gathering = now === 'gather' || (now === 'name' && round.canGather());
-    keysHint.textContent = now === 'gather' ? KEYS : KEYS_THIRD;
-    pileGroup.hidden = keysHint.hidden = held.hidden = !gathering;
-    spectator.textContent = now === 'count' ? '' : says(round.answer());
-    advice.textContent = adviceFor(round);
-    answer.form.hidden = !['name', 'count'].includes(now);
-    showHand();
-  }
-
-  // What the spectator answers, heard with the numbers of its column, what
-  // came before it (the deal), and the advice.
-  function sayAnswer(before = '') {
-    const column = round.answer();
-    const numbers = round.grid().map((row) => row[column - 1]);
-    say([before, spectator.textContent, columnSaid(column, numbers), advice.textContent].filter(Boolean).join(' '));
-  }
-
-  const drawGrid = (grid) => boardView.grid(grid, gridCaption(round.gathered()), round.answer());
-
-  // The packet shown, dealt into the next grid a row at a time, then the
-  // answer; after a third gather, the packet alone.
-  function dealt(packet, grid, named) {
-    const caption = packetCaption(round.gathered() - 1);
-    boardView.packet(packet, caption, named, !grid);
-    if (!grid) {
-      boardView.clear();
-      showStage();
-      keepFocus();
-      bringIntoView();
-      say(`${caption}. ${packetSaid(packet.numbers)} ${advice.textContent}`);
-      return;
-    }
-    // The next stage is laid out at once, its words unseen until the grid
-    // is dealt (practice.css): nothing moves when they come.
-    drawGrid(grid);
-    showStage();
-    keepFocus();
-    bringIntoView();
-    busy = boardView.deal(() => {
-      busy = false;
-      stage(round.stage());
-      sayAnswer(DEALT);
-    });
-    if (busy) stage('dealing');
-  }
 
   function takeColumn(column) {
     if (!round || busy || !['gather', 'name'].includes(round.stage()) || !round.canGather()) return;
-    const asked = round.refusal(column);
-    if (asked !== null) {
-      advice.textContent = refused(round.answer(), column);
-      say(advice.textContent);
-      return;
-    }
+    if (round.refusal(column) !== null) return view.advise(refused(round.answer(), column));
     const named = round.answer();
     const result = round.take(column);
     if (result.putBack) {
-      showStage();
+      view.showStage(round);
       say(result.putBack.map(putBack).join(' '));
       return;
     }
     say(took(column, result.place));
-    if (result.packet) dealt(result.packet, result.grid, named);
-    else showStage();
+    if (!result.packet) return view.showStage(round);
+    busy = view.dealt(round, { ...result, named }, () => (busy = false));
   }
 
   function name(number) {
     const result = round.name(number);
-    games++;
-    if (result.found) wins++;
-    showTally();
-    stage('over');
-    answer.form.hidden = true;
-    pileGroup.hidden = keysHint.hidden = held.hidden = true;
-    advice.textContent = '';
-    const said = drawVerdict(verdict, round, result);
-    verdictAt = performance.now();
+    counted(result.found);
     start.textContent = ANOTHER_ROUND;
-    // Another round, offered just above the verdict, with the focus.
-    again.hidden = false;
-    verdict.scrollIntoView({ block: 'nearest' });
-    again.scrollIntoView({ block: 'nearest' });
-    again.focus({ preventScroll: true });
-    say(said);
+    verdictAt = performance.now();
+    view.showVerdict(round, result);
   }
 
   function newRound() {
     const way = ways.querySelector('input:checked').value;
     const grid = dealAtRandom(below);
-    const secret = 1 + below(27);
     const byButton = [start, again].includes(section.ownerDocument.activeElement);
-    again.hidden = true;
-    round = createRound({ way, grid, secret, target: way === 'arrival' ? anArrival() : null });
-    play.hidden = false;
-    boardView.stop();
+    round = createRound({ way, grid, secret: 1 + below(27), target: way === 'arrival' ? anArrival() : null });
     busy = false;
-    verdict.replaceChildren();
-    boardView.noPacket();
-    answer.field.value = '';
-    answer.error.textContent = '';
-    drawGrid(grid);
-    showStage();
+    view.clear();
+    play.hidden = false;
+    view.drawGrid(round, grid);
+    view.showStage(round);
     // The button that dealt keeps the focus, and stays in view above the round.
     if (byButton) start.focus({ preventScroll: true });
     (byButton ? start : play).scrollIntoView({ block: 'start' });
-    sayAnswer();
+    view.sayAnswer(round);
   }
 
   listen(parts, {
@@ -296,12 +167,29 @@ export function createSection({ say, after }, closed) {
     },
     stageNow: () => (round && !busy ? round.stage() : null),
     say,
-    touch: (byTouch) => (touched = byTouch),
+    touch: view.touched,
   });
   // The verdict stays until the learner asks for another round.
   guardTheEnd(again, () => verdictAt);
 
-  return open;
+  return () => {
+    section.hidden = false;
+    section.scrollIntoView({ block: 'start' });
+    section.focus({ preventScroll: true });
+  };
+}
+
+// The visit's count of games and of those won, shown; kept nowhere.
+function createTally(tally) {
+  let games = 0;
+  let wins = 0;
+  const show = () => (tally.textContent = count(games, wins));
+  show();
+  return (found) => {
+    games++;
+    if (found) wins++;
+    show();
+  };
 }
 
 // What the learner does in the section, each to its action.

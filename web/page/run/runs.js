@@ -23,20 +23,9 @@ export function createRuns({ screen, keys, replay, restart, dealLink }, deps) {
   const { editor, input, notices, explanation, spoken, view, asked, keepInView, modality, dealShare } = deps;
   let current = null;
   let endedAt = -Infinity;
-  let reads = 0;
   const live = new Set();
   const count = () => (screen.dataset.programs = live.size);
-  const mark = (state) => {
-    screen.dataset.program = state;
-    if (state === 'waiting') screen.dataset.reads = ++reads;
-  };
-  const marks = {
-    waiting: () => {
-      mark('waiting');
-      deps.waited();
-    },
-    running: () => mark('running'),
-  };
+  const { mark, marks } = consoleMarks(screen, deps.waited);
   const runDeps = { ...deps, ...marks, turnIfDue: createPacing(), current: () => current };
 
   function finish(run, exitStatus) {
@@ -109,10 +98,36 @@ export function createRuns({ screen, keys, replay, restart, dealLink }, deps) {
   // The end of a run stays until the player asks for another. Tab only
   // leaves Rejouer, for the explanation's cue beside it.
   guardTheEnd(replay, () => endedAt);
-  const another = (deal = null) => {
+  listenForAnother({ replay, restart, dealLink }, dealShare, (deal = null) => {
     dealShare.quiet();
     start({ byTouch: modality.touched, deal });
+  });
+
+  return { start };
+}
+
+// What the console's state says to the tests and the page's style
+// (data-program: running, waiting or ended; data-reads: the waits so far):
+// mark(state), and the marks a run makes, the wait also handed to waited().
+function consoleMarks(screen, waited) {
+  let reads = 0;
+  const mark = (state) => {
+    screen.dataset.program = state;
+    if (state === 'waiting') screen.dataset.reads = ++reads;
   };
+  const marks = {
+    waiting: () => {
+      mark('waiting');
+      waited();
+    },
+    running: () => mark('running'),
+  };
+  return { mark, marks };
+}
+
+// Another run, asked for by Rejouer, the link to the same first deal or
+// Recommencer: another(deal), deal null for one at random.
+function listenForAnother({ replay, restart, dealLink }, dealShare, another) {
   replay.addEventListener('click', () => another());
   // The same first deal again, its code in the address, to be copied from
   // there too.
@@ -129,8 +144,6 @@ export function createRuns({ screen, keys, replay, restart, dealLink }, deps) {
     restart.blur();
     another();
   });
-
-  return { start };
 }
 
 // A run replaced in its middle is heard no more; the end of its input lets
