@@ -19,7 +19,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { chromium, engines, middleOf, startStaticServer, useBrowser } = require('../harness/driver.js');
-const { site } = require('../harness/facts.js');
+const { PROJECTOR, site } = require('../harness/facts.js');
 const { START, programInPage, typeToReveal, waitForPrompt } = require('../harness/game.js');
 const { EXPLANATION_ARRIVED, EXPLANATION_TITLE } = require('../../web/page/explain/words.js');
 const { CANNOT_LOAD, PRACTICE_CANNOT_LOAD, TRY_AGAIN } = require('../../web/page/learn/words.js');
@@ -53,6 +53,28 @@ describe('chromium', () => {
     });
     assert.deepEqual(loaded.sort(), learnFiles.sort());
     assert.equal(await page.evaluate(() => window.readsWhenAsked), 1, 'asked for at the first wait');
+  });
+
+  // On a slow network the reveal may come before the script: once it comes,
+  // its cue is in view under the console, as at a reveal.
+  test('the explanation\'s script coming after the reveal: its cue in view once shown, on a projector', async (t) => {
+    let held = null;
+    const arrived = new Promise((resolve) => (held = resolve));
+    // A context of its own: no worker installed by an earlier test answers
+    // for the network.
+    const page = await shared.open(t, {
+      viewport: PROJECTOR,
+      newContext: true,
+      setup: async (tab) => {
+        await tab.setRequestInterception(true);
+        tab.on('request', (request) => (/\/learn\.\w+\.js$/.test(request.url()) ? arrived.then(() => request.continue()) : request.continue()));
+      },
+    });
+    await typeToReveal(page);
+    assert.equal(await page.evaluate(() => document.getElementById('explanation-cue').hidden), true, 'no cue before the script');
+    held();
+    await page.waitFor(() => !document.getElementById('explanation-cue').hidden);
+    await middleOf(page, '#explanation-cue');
   });
 });
 

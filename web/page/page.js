@@ -60,6 +60,7 @@ export function start({
     say: spoken.say,
     offer: practice.offer,
     learning,
+    cued: () => keepInView.now(),
   });
   const keepInView = createKeepInView({
     form,

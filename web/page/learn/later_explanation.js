@@ -6,11 +6,12 @@
 // try again that keeps the game.
 //
 // section, cue, notYours, say and offer as the explanation's own; learning:
-// loader.js's.
+// loader.js's; cued(), once the cue is shown later than the reveal, to bring
+// it into view as the reveal brought what comes next.
 import { loadNotice } from './notice.js';
 import { CANNOT_LOAD } from './words.js';
 
-export function createLaterExplanation(section, { cue, notYours, say, offer, learning }) {
+export function createLaterExplanation(section, { cue, notYours, say, offer, learning, cued }) {
   const document = section.ownerDocument;
   let explanation = null;
   let game = null;
@@ -42,9 +43,14 @@ export function createLaterExplanation(section, { cue, notYours, say, offer, lea
     const parts = learning.ready();
     if (parts) return showWith(parts, shown);
     learning.load().then(
-      (parts) => showWith(parts, shown),
+      (parts) => {
+        showWith(parts, shown);
+        if (game === shown) cued();
+      },
       () => {
-        if (game === shown) cannotLoad();
+        if (game !== shown) return;
+        cannotLoad();
+        cued();
       },
     );
   }
